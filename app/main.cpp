@@ -1,6 +1,24 @@
+#include "app/globals.hpp"
+#include "services/htmlhelp.hpp"
+#include "settings/qsettings_store.hpp"
+
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Zorvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zorvane"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.9"));
+    zorvane::installFontSubstitutes();
+
+    zorvane::QSettingsStore store;
+    zorvane::Services services;
+    services.store = &store;
+    services.help = &zorvane::systemHelpLauncher();
+    services.notifier = &zorvane::messageBoxNotifier();
+
+    zorvane::Program program(services);
+    if (!program.Main())
+        return 1;
+    return QApplication::exec();
 }

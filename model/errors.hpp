@@ -9,8 +9,10 @@ namespace zorvane {
 enum class ErrorNumber : int {
     InvalidOperation = 5,
     Overflow = 6,
+    OutOfMemory = 7,
     DivisionByZero = 11,
     TypeMismatch = 13,
+    InternalError = 51,
     StoreFailure = 75,
     ToolkitFailure = 380,
 };
@@ -27,7 +29,9 @@ public:
     std::string description() const { return what(); }
 
     static RuntimeError overflow() { return {ErrorNumber::Overflow, "Overflow"}; }
-    static RuntimeError divisionByZero() { return {ErrorNumber::DivisionByZero, "Division by zero"}; }
+    static RuntimeError divisionByZero() {
+        return {ErrorNumber::DivisionByZero, "Division by zero"};
+    }
     static RuntimeError invalidOperation() {
         return {ErrorNumber::InvalidOperation, "Invalid floating-point operation"};
     }

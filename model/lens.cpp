@@ -18,8 +18,7 @@ constexpr float kManCentimetres = 160.0f;
 Results computeResults(const LensState& s, bool manSelected, const std::string& sep) {
     Results r;
     r.FieldHeight = storeSingle(checkedDiv(s.ObjectFactor, s.ZoomValue));
-    r.FocalLength =
-        storeSingle(checkedMul(checkedDiv(s.Distance, r.FieldHeight), s.SensorHeight));
+    r.FocalLength = storeSingle(checkedMul(checkedDiv(s.Distance, r.FieldHeight), s.SensorHeight));
 
     if (r.FocalLength >= kWholeMillimetresFrom) {
         r.FocalLength = toInt16(r.FocalLength);

@@ -28,9 +28,15 @@ double checkedDiv(double dividend, double divisor) {
     return checked(dividend / divisor);
 }
 
-double checkedMul(double a, double b) { return checked(checked(a) * checked(b)); }
-double checkedAdd(double a, double b) { return checked(checked(a) + checked(b)); }
-double checkedSub(double a, double b) { return checked(checked(a) - checked(b)); }
+double checkedMul(double a, double b) {
+    return checked(checked(a) * checked(b));
+}
+double checkedAdd(double a, double b) {
+    return checked(checked(a) + checked(b));
+}
+double checkedSub(double a, double b) {
+    return checked(checked(a) - checked(b));
+}
 
 float storeSingle(double value) {
     checked(value);

@@ -64,9 +64,9 @@ void TestModel::results_data() {
     const auto man = [](float zoom, bool metric, float distance = 40) {
         return Inputs{kMan, zoom, distance, kThird, metric, true};
     };
-    QTest::newRow("reset, metric") << man(900, true) << "."
-                                   << QStringList{"90mm", "2.3", "3.0", "1.6M", "2.1M", "40.0M"}
-                                   << "100%";
+    QTest::newRow("reset, metric")
+        << man(900, true) << "." << QStringList{"90mm", "2.3", "3.0", "1.6M", "2.1M", "40.0M"}
+        << "100%";
     QTest::newRow("reset, imperial")
         << man(900, false) << "." << QStringList{"90mm", "2.3", "3.0", "5.2ft", "7.0ft", "131ft"}
         << "100%";
@@ -86,8 +86,8 @@ void TestModel::results_data() {
         << man(90, true) << "." << QStringList{"9.0mm", "22.6", "30.1", "16.0M", "21.3M", "40.0M"}
         << "10%";
     QTest::newRow("detection, imperial")
-        << man(90, false) << "." << QStringList{"9.0mm", "22.6", "30.1", "52.5ft", "69.8ft", "131ft"}
-        << "10%";
+        << man(90, false) << "."
+        << QStringList{"9.0mm", "22.6", "30.1", "52.5ft", "69.8ft", "131ft"} << "10%";
     QTest::newRow("recognition, metric")
         << man(450, true) << "." << QStringList{"45mm", "4.6", "6.1", "3.2M", "4.3M", "40.0M"}
         << "50%";
@@ -107,8 +107,8 @@ void TestModel::results_data() {
         << man(2000, false) << "." << QStringList{"200mm", "1.0", "1.4", "2.4ft", "3.1ft", "131ft"}
         << "222%";
     QTest::newRow("x 2 at 40 m: 80 m")
-        << man(900, true, 80) << "."
-        << QStringList{"180mm", "1.1", "1.5", "1.6M", "2.1M", "80.0M"} << "100%";
+        << man(900, true, 80) << "." << QStringList{"180mm", "1.1", "1.5", "1.6M", "2.1M", "80.0M"}
+        << "100%";
     QTest::newRow("car, 1/2 inch, metric")
         << Inputs{kCar, 900, 40, kHalf, true, false} << "."
         << QStringList{"135mm", "2.0", "2.7", "1.4M", "1.9M", "40.0M"} << "";
@@ -147,12 +147,21 @@ void TestModel::focalLengthRounding_data() {
     QTest::addColumn<QString>("hav");
 
     // Man, 1/3 inch, 10 m: the product is stored as a single before the whole-number test.
-    QTest::newRow("399: 9.9749994 shows 10.0") << 399.f << 9.9749994f << "10.0mm" << "" << "";
-    QTest::newRow("400: whole 10") << 400.f << 10.f << "10mm" << "" << "";
-    QTest::newRow("420: 10.4999996 stored 10.5, halves to even")
-        << 420.f << 10.f << "10mm" << "20.4" << "27.1";
-    QTest::newRow("460: 11.5 to 12") << 460.f << 12.f << "12mm" << "" << "";
-    QTest::newRow("500: 12.499999 to 12") << 500.f << 12.f << "12mm" << "" << "";
+    QTest::newRow("399: 9.9749994 shows 10.0") << 399.f << 9.9749994f << "10.0mm"
+                                               << ""
+                                               << "";
+    QTest::newRow("400: whole 10") << 400.f << 10.f << "10mm"
+                                   << ""
+                                   << "";
+    QTest::newRow("420: 10.4999996 stored 10.5, halves to even") << 420.f << 10.f << "10mm"
+                                                                 << "20.4"
+                                                                 << "27.1";
+    QTest::newRow("460: 11.5 to 12") << 460.f << 12.f << "12mm"
+                                     << ""
+                                     << "";
+    QTest::newRow("500: 12.499999 to 12") << 500.f << 12.f << "12mm"
+                                          << ""
+                                          << "";
 }
 
 void TestModel::focalLengthRounding() {
@@ -278,29 +287,75 @@ void TestModel::patterns_data() {
     QTest::addColumn<QString>("sep");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("##0 131.2") << 131.2 << "##0" << "." << "131";
-    QTest::newRow("##0 90") << 90.0 << "##0" << "." << "90";
-    QTest::newRow("##0 0.4") << 0.4 << "##0" << "." << "0";
-    QTest::newRow("##0 1500") << 1500.0 << "##0" << "." << "1500";
-    QTest::newRow("##0 2.5 away from zero") << 2.5 << "##0" << "." << "3";
-    QTest::newRow("##0.0 4.5") << 4.5 << "##0.0" << "." << "4.5";
-    QTest::newRow("##0.0 0.015") << 0.015 << "##0.0" << "." << "0.0";
-    QTest::newRow("##0.0 9.975") << 9.975 << "##0.0" << "." << "10.0";
-    QTest::newRow("##0.0 9.975 comma") << 9.975 << "##0.0" << "," << "10,0";
-    QTest::newRow("##.0 2.2912") << 2.2912 << "##.0" << "." << "2.3";
-    QTest::newRow("##.0 0.72") << 0.72 << "##.0" << "." << ".7";
-    QTest::newRow("##.0 0.75") << 0.75 << "##.0" << "." << ".8";
-    QTest::newRow("##.0 0.75 comma") << 0.75 << "##.0" << "," << ",8";
-    QTest::newRow("##.0 0.04") << 0.04 << "##.0" << "." << ".0";
-    QTest::newRow("##.0 105.0") << 105.0 << "##.0" << "." << "105.0";
-    QTest::newRow("##.0 99.96 carries") << 99.96 << "##.0" << "." << "100.0";
-    QTest::newRow("###.0 40") << 40.0 << "###.0" << "." << "40.0";
-    QTest::newRow("###.0 0.5") << 0.5 << "###.0" << "." << ".5";
-    QTest::newRow("### 100") << 100.0 << "###" << "." << "100";
-    QTest::newRow("### 4.44") << 4.44 << "###" << "." << "4";
-    QTest::newRow("### 0.3") << 0.3 << "###" << "." << "";
-    QTest::newRow("### 0.5 rounds up to 1") << 0.5 << "###" << "." << "1";
-    QTest::newRow("##.0 single 0.05f") << double(0.05f) << "##.0" << "." << ".1";
+    QTest::newRow("##0 131.2") << 131.2 << "##0"
+                               << "."
+                               << "131";
+    QTest::newRow("##0 90") << 90.0 << "##0"
+                            << "."
+                            << "90";
+    QTest::newRow("##0 0.4") << 0.4 << "##0"
+                             << "."
+                             << "0";
+    QTest::newRow("##0 1500") << 1500.0 << "##0"
+                              << "."
+                              << "1500";
+    QTest::newRow("##0 2.5 away from zero") << 2.5 << "##0"
+                                            << "."
+                                            << "3";
+    QTest::newRow("##0.0 4.5") << 4.5 << "##0.0"
+                               << "."
+                               << "4.5";
+    QTest::newRow("##0.0 0.015") << 0.015 << "##0.0"
+                                 << "."
+                                 << "0.0";
+    QTest::newRow("##0.0 9.975") << 9.975 << "##0.0"
+                                 << "."
+                                 << "10.0";
+    QTest::newRow("##0.0 9.975 comma") << 9.975 << "##0.0"
+                                       << ","
+                                       << "10,0";
+    QTest::newRow("##.0 2.2912") << 2.2912 << "##.0"
+                                 << "."
+                                 << "2.3";
+    QTest::newRow("##.0 0.72") << 0.72 << "##.0"
+                               << "."
+                               << ".7";
+    QTest::newRow("##.0 0.75") << 0.75 << "##.0"
+                               << "."
+                               << ".8";
+    QTest::newRow("##.0 0.75 comma") << 0.75 << "##.0"
+                                     << ","
+                                     << ",8";
+    QTest::newRow("##.0 0.04") << 0.04 << "##.0"
+                               << "."
+                               << ".0";
+    QTest::newRow("##.0 105.0") << 105.0 << "##.0"
+                                << "."
+                                << "105.0";
+    QTest::newRow("##.0 99.96 carries") << 99.96 << "##.0"
+                                        << "."
+                                        << "100.0";
+    QTest::newRow("###.0 40") << 40.0 << "###.0"
+                              << "."
+                              << "40.0";
+    QTest::newRow("###.0 0.5") << 0.5 << "###.0"
+                               << "."
+                               << ".5";
+    QTest::newRow("### 100") << 100.0 << "###"
+                             << "."
+                             << "100";
+    QTest::newRow("### 4.44") << 4.44 << "###"
+                              << "."
+                              << "4";
+    QTest::newRow("### 0.3") << 0.3 << "###"
+                             << "."
+                             << "";
+    QTest::newRow("### 0.5 rounds up to 1") << 0.5 << "###"
+                                            << "."
+                                            << "1";
+    QTest::newRow("##.0 single 0.05f") << double(0.05f) << "##.0"
+                                       << "."
+                                       << ".1";
 }
 
 void TestModel::patterns() {
@@ -308,8 +363,7 @@ void TestModel::patterns() {
     QFETCH(QString, pattern);
     QFETCH(QString, sep);
     QFETCH(QString, expected);
-    QCOMPARE(QString::fromStdString(
-                 formatPattern(value, pattern.toStdString(), sep.toStdString())),
+    QCOMPARE(QString::fromStdString(formatPattern(value, pattern.toStdString(), sep.toStdString())),
              expected);
 }
 

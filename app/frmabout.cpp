@@ -1,0 +1,123 @@
+#include "frmabout.hpp"
+
+#include "frmmain.hpp"
+#include "services.hpp"
+
+#include "model/lens.hpp"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace zorvane {
+
+namespace {
+const QString kProductName = QStringLiteral("Zorvane Version ");
+const QString kVersion = QStringLiteral("1.0.9");
+} // namespace
+
+// A fixed tool window: no taskbar entry, no minimise or maximise. Closing it from its
+// title bar does what OK does.
+class FrmAbout::Window : public QWidget {
+public:
+    Window(FrmAbout& owner)
+        : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+          owner_(owner) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        if (!closing_) {
+            event->ignore();
+            closing_ = true;
+            owner_.OKButton_Click();
+        }
+    }
+
+public:
+    bool closing_ = false;
+
+private:
+    FrmAbout& owner_;
+};
+
+FrmAbout::FrmAbout(LensState& state, Services& services) : state_(state), services_(services) {}
+
+FrmAbout::~FrmAbout() {
+    delete window_.data();
+}
+
+void FrmAbout::Show() {
+    if (!window_)
+        load();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window_->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window_->move(frame.topLeft());
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    OKButton->setFocus();
+}
+
+void FrmAbout::load() {
+    auto* w = new Window(*this);
+    window_ = w;
+    w->setObjectName(QStringLiteral("FrmAbout"));
+    w->setWindowTitle(QStringLiteral("  About"));
+    w->setWindowIcon(QIcon(QStringLiteral(":/art/about.svg")));
+    w->setFont(state_.MainForm->font());
+    w->setFixedSize(twipsToPixels(TwipsRect{0, 0, 5640, 1995}).size());
+
+    Label1 = new Label(w, QString(), Qt::AlignHCenter);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->Move(600, 240, 3375, 615);
+    QFont title = w->font();
+    title.setPixelSize(16);
+    title.setBold(true);
+    Label1->setFont(title);
+
+    OKButton = new CommandButton(w, QStringLiteral("OK"));
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->Move(4200, 360, 1215, 375);
+    OKButton->setClickHandler([this] { OKButton_Click(); });
+
+    Label2 = new Label(w,
+                       QStringLiteral("Lens planning for closed-circuit television.\n"
+                                      "Written by the Velmora engineering team."),
+                       Qt::AlignHCenter);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->Move(840, 960, 2775, 495);
+
+    Form_Load();
+}
+
+void FrmAbout::Form_Load() {
+    Label1->SetCaption(kProductName + kVersion);
+    state_.MainForm->setEnabled(false);
+}
+
+void FrmAbout::OKButton_Click() {
+    FrmMain& main = *state_.MainForm;
+    main.setEnabled(true);
+    main.activateWindow();
+    main.HsbZoom->setFocus();
+    Unload();
+}
+
+void FrmAbout::Unload() {
+    if (!window_)
+        return;
+    auto* w = static_cast<Window*>(window_.data());
+    window_ = nullptr;
+    Label1 = nullptr;
+    OKButton = nullptr;
+    Label2 = nullptr;
+    w->closing_ = true;
+    w->hide();
+    // The click that got us here is still being delivered to a child of w.
+    w->deleteLater();
+}
+
+} // namespace zorvane

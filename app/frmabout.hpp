@@ -1,0 +1,42 @@
+#pragma once
+
+#include "controls/controls.hpp"
+
+#include <QPointer>
+
+namespace zorvane {
+
+struct LensState;
+struct Services;
+
+// The About window. The object lives for the whole run; its window is laid out afresh
+// each time it is shown and discarded again by OK.
+class FrmAbout {
+public:
+    FrmAbout(LensState& state, Services& services);
+    ~FrmAbout();
+
+    // Shows the window without an owner and not modal, loading it first when needed.
+    void Show();
+    bool Loaded() const { return window_ != nullptr; }
+    QWidget* window() const { return window_; }
+
+    void Form_Load();
+    void OKButton_Click();
+
+    // Present while the window is loaded.
+    Label* Label1 = nullptr;
+    CommandButton* OKButton = nullptr;
+    Label* Label2 = nullptr;
+
+private:
+    class Window;
+    void load();
+    void Unload();
+
+    LensState& state_;
+    Services& services_;
+    QPointer<QWidget> window_;
+};
+
+} // namespace zorvane

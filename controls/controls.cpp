@@ -1,0 +1,205 @@
+#include "controls.hpp"
+
+#include "event.hpp"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+
+namespace zorvane {
+
+ScrollBar::ScrollBar(QWidget* parent) : TwipsWidget<QScrollBar>(Qt::Horizontal, parent) {
+    setTracking(false);
+    // Qt's default leaves scroll bars out of the tab chain and inverts the arrow keys
+    // of horizontal bars; the planner's zoom bar is driven from the keyboard.
+    setFocusPolicy(Qt::StrongFocus);
+    setInvertedControls(false);
+    connect(this, &QAbstractSlider::valueChanged, this,
+            [this](int) { userEvent([this] { runChange(); }); });
+}
+
+void ScrollBar::SetRange(int min, int max) {
+    const QSignalBlocker quiet(this);
+    setRange(min, max);
+}
+
+void ScrollBar::SetValue(int value) {
+    if (value < minimum() || value > maximum())
+        throw RuntimeError(ErrorNumber::ToolkitFailure, "Invalid property value");
+    {
+        const QSignalBlocker quiet(this);
+        setValue(value);
+    }
+    if (!inChange_)
+        runChange();
+}
+
+void ScrollBar::runChange() {
+    if (!change_)
+        return;
+    inChange_ = true;
+    const auto done = qScopeGuard([this] { inChange_ = false; });
+    change_();
+}
+
+CheckBox::CheckBox(QWidget* parent) : TwipsWidget<QCheckBox>(parent) {
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (click_)
+            userEvent(click_);
+    });
+}
+
+void CheckBox::SetValue(int value) {
+    const bool checked = value != 0;
+    if (checked == isChecked())
+        return;
+    {
+        const QSignalBlocker quiet(this);
+        setChecked(checked);
+    }
+    if (click_)
+        click_();
+}
+
+OptionButton::OptionButton(QWidget* parent, const QString& caption)
+    : TwipsWidget<QRadioButton>(caption, parent) {
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on && click_)
+            userEvent(click_);
+    });
+}
+
+void OptionButton::SetValue(bool selected) {
+    if (selected == isChecked())
+        return;
+    {
+        const QSignalBlocker quiet(this);
+        if (selected) {
+            setChecked(true); // the group clears the other buttons itself
+        } else {
+            setAutoExclusive(false);
+            setChecked(false);
+            setAutoExclusive(true);
+        }
+    }
+    if (selected && click_)
+        click_();
+}
+
+CommandButton::CommandButton(QWidget* parent, const QString& caption)
+    : TwipsWidget<QPushButton>(caption, parent) {
+    setAutoDefault(false);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (click_)
+            userEvent(click_);
+    });
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the focused button, as Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+Label::Label(QWidget* parent, const QString& caption, Qt::Alignment alignment)
+    : TwipsWidget<QLabel>(caption, parent) {
+    setAlignment(alignment | Qt::AlignTop);
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::SetForeColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    setPalette(p);
+}
+
+TextBox::TextBox(QWidget* parent, Qt::Alignment alignment) : TwipsWidget<QLineEdit>(parent) {
+    setReadOnly(true);
+    setAlignment(alignment | Qt::AlignVCenter);
+    setFrame(true);
+    setTextMargins(0, 0, 0, 0);
+}
+
+Frame::Frame(QWidget* parent, const QString& caption, bool border)
+    : TwipsWidget<QGroupBox>(caption, parent) {
+    if (!border)
+        setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+}
+
+QColor Frame::BackColor() const {
+    return palette().color(QPalette::Window);
+}
+
+void Frame::SetBackColor(const QColor& color) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, color);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+Image::Image(QWidget* parent, bool stretch) : TwipsWidget<QWidget>(parent), stretch_(stretch) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Image::SetPicture(const Picture& picture) {
+    picture_ = picture;
+    update();
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    if (picture_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stretch_)
+        picture_.paint(painter, QRectF(rect()));
+    else
+        picture_.paint(painter, QRectF(QPointF(0, 0), QSizeF(picture_.naturalSize())));
+}
+
+MenuItem::MenuItem(QAction* action, QObject* context) : action_(action) {
+    QObject::connect(action_, &QAction::triggered, context, [this] {
+        showChecked(); // a checkable action toggles itself; the handler decides instead
+        if (click_)
+            userEvent(click_);
+    });
+}
+
+QString MenuItem::Caption() const {
+    return action_->text();
+}
+void MenuItem::SetCaption(const QString& caption) {
+    action_->setText(caption);
+}
+
+void MenuItem::SetChecked(bool checked) {
+    checked_ = checked;
+    if (!checkable_) {
+        checkable_ = true;
+        action_->setCheckable(true);
+    }
+    showChecked();
+}
+
+void MenuItem::showChecked() {
+    if (!checkable_)
+        return;
+    const QSignalBlocker quiet(action_);
+    action_->setChecked(checked_);
+}
+
+bool MenuItem::Enabled() const {
+    return action_->isEnabled();
+}
+void MenuItem::SetEnabled(bool enabled) {
+    action_->setEnabled(enabled);
+}
+
+} // namespace zorvane

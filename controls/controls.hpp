@@ -1,0 +1,167 @@
+#pragma once
+
+#include "picture.hpp"
+#include "twips.hpp"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+
+namespace zorvane {
+
+using Handler = std::function<void()>;
+
+// Horizontal scroll bar. Change runs on every write of Value from code, also for an
+// unchanged value, but never re-enters from inside its own handler. The user's arrow
+// clicks, track clicks and keys raise it at once, a thumb drag once when it ends.
+class ScrollBar : public TwipsWidget<QScrollBar> {
+public:
+    explicit ScrollBar(QWidget* parent);
+
+    void setChangeHandler(Handler handler) { change_ = std::move(handler); }
+
+    int Value() const { return value(); }
+    void SetValue(int value);
+    int Min() const { return minimum(); }
+    int Max() const { return maximum(); }
+    void SetRange(int min, int max);
+    int SmallChange() const { return singleStep(); }
+    void SetSmallChange(int step) { setSingleStep(step); }
+    int LargeChange() const { return pageStep(); }
+    void SetLargeChange(int step) { setPageStep(step); }
+
+private:
+    void runChange();
+    Handler change_;
+    bool inChange_ = false;
+};
+
+// Check box whose Click runs only when its value changes.
+class CheckBox : public TwipsWidget<QCheckBox> {
+public:
+    explicit CheckBox(QWidget* parent);
+
+    void setClickHandler(Handler handler) { click_ = std::move(handler); }
+    int Value() const { return isChecked() ? 1 : 0; }
+    void SetValue(int value);
+
+private:
+    Handler click_;
+};
+
+// Option button: Click runs when it becomes selected; selecting it clears the other
+// buttons of its container without running their handlers.
+class OptionButton : public TwipsWidget<QRadioButton> {
+public:
+    OptionButton(QWidget* parent, const QString& caption);
+
+    void setClickHandler(Handler handler) { click_ = std::move(handler); }
+    bool Value() const { return isChecked(); }
+    void SetValue(bool selected);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+
+protected:
+    // The whole rectangle selects the option, not only the circle and its text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    Handler click_;
+};
+
+class CommandButton : public TwipsWidget<QPushButton> {
+public:
+    CommandButton(QWidget* parent, const QString& caption);
+
+    void setClickHandler(Handler handler) { click_ = std::move(handler); }
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Handler click_;
+};
+
+// Static text drawn on its container; wraps at word breaks inside its rectangle.
+class Label : public TwipsWidget<QLabel> {
+public:
+    Label(QWidget* parent, const QString& caption, Qt::Alignment alignment = Qt::AlignLeft);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    void SetForeColor(const QColor& color);
+};
+
+// Single-line read-only text box: the user can select and copy, not type.
+class TextBox : public TwipsWidget<QLineEdit> {
+public:
+    TextBox(QWidget* parent, Qt::Alignment alignment = Qt::AlignLeft);
+
+    QString Text() const { return text(); }
+    void SetText(const QString& value) { setText(value); }
+};
+
+// Frame with a border and a caption in its top edge, or bare; clips its children.
+class Frame : public TwipsWidget<QGroupBox> {
+public:
+    Frame(QWidget* parent, const QString& caption, bool border = true);
+
+    QString Caption() const { return title(); }
+    void SetCaption(const QString& caption) { setTitle(caption); }
+    QColor BackColor() const;
+    void SetBackColor(const QColor& color);
+};
+
+// Shows a picture stretched over its rectangle or at the picture's natural size.
+class Image : public TwipsWidget<QWidget> {
+public:
+    Image(QWidget* parent, bool stretch);
+
+    const Picture& GetPicture() const { return picture_; }
+    void SetPicture(const Picture& picture);
+    bool Stretch() const { return stretch_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Picture picture_;
+    bool stretch_;
+};
+
+// A menu entry: a command, or the title of a submenu. Choosing it runs its Click
+// handler; only the handlers set and clear check marks. An item that has been given a
+// check mark once keeps the room for one.
+class MenuItem {
+public:
+    MenuItem(QAction* action, QObject* context);
+
+    QAction* action() const { return action_; }
+    void setClickHandler(Handler handler) { click_ = std::move(handler); }
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+
+private:
+    void showChecked();
+    QAction* action_;
+    Handler click_;
+    bool checked_ = false;
+    bool checkable_ = false;
+};
+
+} // namespace zorvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cmath>
+
+namespace zorvane {
+
+// Screen geometry is kept in whole twips and shown at 15 twips to a logical pixel;
+// Qt scales logical pixels on HiDPI screens.
+constexpr int kTwipsPerPixel = 15;
+
+inline int twipsToPixels(int twips) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+struct TwipsRect {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const TwipsRect&) const = default;
+};
+
+// Pixel rectangle whose edges are the rounded twips edges, so that neighbours that
+// touch in twips touch on screen too.
+inline QRect twipsToPixels(const TwipsRect& r) {
+    const int x0 = twipsToPixels(r.left), y0 = twipsToPixels(r.top);
+    const int x1 = twipsToPixels(r.left + r.width), y1 = twipsToPixels(r.top + r.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Adds Left, Top, Width and Height in twips to a widget class.
+template <class Base> class TwipsWidget : public Base {
+public:
+    using Base::Base;
+
+    int Left() const { return rect_.left; }
+    int Top() const { return rect_.top; }
+    int Width() const { return rect_.width; }
+    int Height() const { return rect_.height; }
+    TwipsRect twips() const { return rect_; }
+
+    void SetLeft(int left) { Move(left, rect_.top, rect_.width, rect_.height); }
+    void Move(int left, int top, int width, int height) {
+        rect_ = {left, top, width, height};
+        Base::setGeometry(twipsToPixels(rect_));
+    }
+
+    bool Visible() const { return !Base::isHidden(); }
+    void SetVisible(bool visible) { Base::setHidden(!visible); }
+
+private:
+    TwipsRect rect_;
+};
+
+} // namespace zorvane

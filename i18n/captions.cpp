@@ -1,0 +1,51 @@
+#include "captions.hpp"
+
+namespace zorvane {
+
+// Columns: English, Francais, Espanol, Italiano, Deutsch, Portuguese.
+const std::array<CaptionRow, kCaptionRows> kCaptionTable{{
+    {"MnuSettings", {"Settings", "Réglages", "Menu", "Impostazioni", "Einstellungen", "Menu"}},
+    {"MnuPresets",
+     {"Presets", "Prépositions", "Presets", "Pre-impostazioni", "Voreinstellungen", "Presets"}},
+    {"MnuHelp", {"Help", "Aide", "Ayuda", "Aiuto", "Hilfe", "Ajuda"}},
+    {"MnuPrintScreen",
+     {"PrintScreen", "Impression d'écran", "Imprimir Pantalla", "Stampa Schermo", "Druckbildschirm",
+      "Impressao de Monitor"}},
+    {"MnuMetric", {"Metric", "Métrique", "Metrica", "Metrico", "Metrisch", "Metrica"}},
+    {"MnuImperial", {"Imperial", "Impérial", "Imperial", "Imperiale", "Imperial", "Imperial"}},
+    {"MnuMonitoring",
+     {"Monitoring", "Surveillance", "Monitorizar", "Monitoraggio", "Überwachung", "Monitorizaçao"}},
+    {"MnuDetection",
+     {"Detection", "Détection", "Deteccion", "Rivelamento", "Detektion", "Detecçao"}},
+    {"MnuRecognition",
+     {"Recognition", "Reconnaissance", "Reconocimiento", "Riconoscimento", "Wiedererkennung",
+      "Reconhecimento"}},
+    {"MnuIdentification",
+     {"Identification", "Identification", "Identificacion", "Identificazione", "Identifizierung ",
+      "Identificaçao"}},
+    {"MnuContents", {"Contents", "Contenus", "Contenido", "Contenuto", "Inhalt", "Contexto"}},
+    {"MnuIndex", {"Index", "Index", "Indice", "Indice", "Index", "Anexo"}},
+    {"MnuAbout", {"About", "A propos", "Acerca de", "Informazioni", "über", "Sobre o que"}},
+    {"FraObject",
+     {"Target Object", "Objet cible", "Objeto Designado", "Obiettivo Oggetto", "Zielobjekt",
+      "Objecto designado"}},
+    {"OptMan", {"Man", "Homme", "Hombre", "Uomo", "Mann", "Homem"}},
+    {"OptCar", {"Car", "Voiture", "Coche", "Automobile", "Auto", "Carro"}},
+    {"OptBuild", {"Building", "Immeuble", "Edificio", "Edificio", "Gebäude", "Edificio"}},
+    {"LblLenFocal", {"", "", "Distancia", "Lunghezza", "", ""}},
+    {"FraLens",
+     {"Lens Focal Length", "Distance focale", "Focal de Optica", "Focale Obiettivo",
+      "Objektiv-Brennweite", "Distancia Focal"}},
+    {"LblDistance",
+     {"Object Distance", "Distance à l'objet", "Distancia al Objeto", "Distanza Oggetto",
+      "Objekt-Entfernung", "Distancia do Objecto"}},
+    {"LblHeight", {"Height", "Hauteur", "Altura", "Altezza", "Höhe", "Altura"}},
+    {"LblWidth", {"Width", "Largeur", "Anchura", "Larghezza", "Breite", "Largura"}},
+    {"LblZoom", {"Zoom", "Zoom", "Zoom", "Zoom", "Zoom", "Zoom"}},
+    {"FraAOV",
+     {"Angle of View", "Angle de vue", "Angulo de Vision", "Angolo di visuale", "Blickwinkel",
+      "Angulo de Visao"}},
+    {"CmdReset", {"Reset", "Remise à zero", "Reset", "Reset", "Grundeinstellung", "Reset"}},
+}};
+
+} // namespace zorvane
