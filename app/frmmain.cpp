@@ -22,16 +22,6 @@ namespace {
 const QString kCcdTip = QStringLiteral("Set the CCD size of the Camera");
 const QString kTargetTip = QStringLiteral("Select the Target object");
 
-// Fonts of the layout, by point size; "MS Sans Serif" is mapped to an installed
-// sans-serif at start-up. Sizes are set in pixels at 96 dots per inch, so the captions
-// keep their place in the twips layout whatever the screen reports.
-QFont layoutFont(const char* family, double points, bool bold = false) {
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
-    f.setBold(bold);
-    return f;
-}
-
 QFont sansSerif(double points, bool bold = false) {
     return layoutFont("MS Sans Serif", points, bold);
 }
@@ -105,7 +95,9 @@ void FrmMain::buildLayout() {
     Label3->SetForeColor(QColor(0, 0, 255));
     Label1 = place(new Label(client, QStringLiteral("VELMORA"), Qt::AlignHCenter), "Label1", 6240,
                    5640, 1575, 375);
-    Label1->setFont(sansSerif(18, true));
+    // The bold name is wider than its rectangle in the mapped sans-serif; a narrow cut of
+    // the same design keeps it whole.
+    Label1->setFont(layoutFont("Liberation Sans Narrow", 18, true));
     Label1->SetForeColor(QColor(0, 0, 0));
 
     // Left column.

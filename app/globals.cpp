@@ -6,8 +6,8 @@
 #include "controls/event.hpp"
 #include "model/numeric.hpp"
 
+#include <QApplication>
 #include <QFont>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -49,10 +49,11 @@ void PositionTarget(LensState& s) {
                                 p.TargetHeight);
 }
 
-void installFontSubstitutes() {
+void installLayoutFonts() {
     for (const char* family : {"MS Sans Serif", "Microsoft Sans Serif"})
         QFont::insertSubstitutions(QString::fromLatin1(family),
                                    {QStringLiteral("FreeSans"), QStringLiteral("Liberation Sans")});
+    QApplication::setFont(layoutFont("MS Sans Serif", 8.25));
 }
 
 namespace {
@@ -61,7 +62,7 @@ class MessageBoxNotifier : public Notifier {
 public:
     void warning(QWidget* parent, const QString& text) override {
         QMessageBox::warning(parent && parent->isVisible() ? parent : nullptr,
-                             QGuiApplication::applicationDisplayName(), text);
+                             QApplication::applicationDisplayName(), text);
     }
 };
 
@@ -91,7 +92,7 @@ bool Program::Main() {
     }
     FrmMain& form = *lens.MainForm;
     form.adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (const QScreen* screen = QApplication::primaryScreen()) {
         QRect frame = form.frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         form.move(frame.topLeft());

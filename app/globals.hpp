@@ -17,8 +17,9 @@ void Recalculate(LensState& state);
 // Sizes and places the target picture in the monitor from ZoomValue and TargetTop.
 void PositionTarget(LensState& state);
 
-// Maps the layout's font names to installed fonts of close metrics.
-void installFontSubstitutes();
+// Maps the layout's font names to installed fonts of close metrics and makes the
+// layout's default font the application's, so every window and control starts from it.
+void installLayoutFonts();
 
 // One run of the planner: its state, its windows and the services it talks to.
 class Program {

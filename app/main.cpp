@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Zorvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Zorvane"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.9"));
-    zorvane::installFontSubstitutes();
+    zorvane::installLayoutFonts();
 
     zorvane::QSettingsStore store;
     zorvane::Services services;

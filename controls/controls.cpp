@@ -128,7 +128,13 @@ TextBox::TextBox(QWidget* parent, Qt::Alignment alignment) : TwipsWidget<QLineEd
 
 Frame::Frame(QWidget* parent, const QString& caption, bool border)
     : TwipsWidget<QGroupBox>(caption, parent) {
-    if (!border)
+    // The caption sits in the top edge of the border, inside the frame's rectangle.
+    if (border)
+        setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 6px; top: -1px; padding: 0 2px; "
+            "}"));
+    else
         setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
 }
 

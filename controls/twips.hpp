@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 #include <cmath>
@@ -12,6 +13,15 @@ constexpr int kTwipsPerPixel = 15;
 
 inline int twipsToPixels(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
+}
+
+// A font of the layout, by point size. Sizes are set in pixels at 96 dots per inch, so
+// captions keep their place in the twips layout whatever the screen reports.
+inline QFont layoutFont(const char* family, double points, bool bold = false) {
+    QFont f(QString::fromLatin1(family));
+    f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    f.setBold(bold);
+    return f;
 }
 
 struct TwipsRect {

@@ -37,7 +37,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
+    void initTestCase() { installLayoutFonts(); }
 
     void firstStart();
     void windowIsFixedAndCentred();
