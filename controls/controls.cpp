@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace zorvane {
 
@@ -71,6 +72,13 @@ OptionButton::OptionButton(QWidget* parent, const QString& caption)
     });
 }
 
+void OptionButton::SetCaption(const QString& caption) {
+    setText(caption);
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) +
+                          style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
+    fitCaption(this, caption, width() - indicator - 2);
+}
+
 void OptionButton::SetValue(bool selected) {
     if (selected == isChecked())
         return;
@@ -106,6 +114,20 @@ void CommandButton::keyPressEvent(QKeyEvent* event) {
     QPushButton::keyPressEvent(event);
 }
 
+void fitCaption(QWidget* control, const QString& caption, int room) {
+    static const char* kBaseFont = "zorvaneBaseFont";
+    QVariant base = control->property(kBaseFont);
+    if (!base.isValid()) {
+        base = control->font();
+        control->setProperty(kBaseFont, base);
+    }
+    QFont font = base.value<QFont>();
+    if (QFontMetrics(font).horizontalAdvance(caption) > room)
+        font.setFamilies(
+            {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow")});
+    control->setFont(font);
+}
+
 Label::Label(QWidget* parent, const QString& caption, Qt::Alignment alignment)
     : TwipsWidget<QLabel>(caption, parent) {
     setAlignment(alignment | Qt::AlignTop);
@@ -136,6 +158,11 @@ Frame::Frame(QWidget* parent, const QString& caption, bool border)
             "}"));
     else
         setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"));
+}
+
+void Frame::SetCaption(const QString& caption) {
+    setTitle(caption);
+    fitCaption(this, caption, width() - 14);
 }
 
 QColor Frame::BackColor() const {

@@ -68,7 +68,7 @@ public:
     bool Value() const { return isChecked(); }
     void SetValue(bool selected);
     QString Caption() const { return text(); }
-    void SetCaption(const QString& caption) { setText(caption); }
+    void SetCaption(const QString& caption);
 
 protected:
     // The whole rectangle selects the option, not only the circle and its text.
@@ -94,6 +94,10 @@ private:
 };
 
 // Static text drawn on its container; wraps at word breaks inside its rectangle.
+// Keeps a one-line caption whole inside the room its control leaves for it: when the
+// text is wider, the narrow cut of the same sans-serif takes over at the same size.
+void fitCaption(QWidget* control, const QString& caption, int room);
+
 class Label : public TwipsWidget<QLabel> {
 public:
     Label(QWidget* parent, const QString& caption, Qt::Alignment alignment = Qt::AlignLeft);
@@ -118,7 +122,7 @@ public:
     Frame(QWidget* parent, const QString& caption, bool border = true);
 
     QString Caption() const { return title(); }
-    void SetCaption(const QString& caption) { setTitle(caption); }
+    void SetCaption(const QString& caption);
     QColor BackColor() const;
     void SetBackColor(const QColor& color);
 };

@@ -16,12 +16,18 @@ void writeCaption(FrmMain& form, std::string_view control, const QString& captio
     const QString name = QString::fromUtf8(control.data(), qsizetype(control.size()));
     if (auto* action = form.findChild<QAction*>(name)) {
         action->setText(caption);
-    } else if (auto* frame = form.findChild<QGroupBox*>(name)) {
-        frame->setTitle(caption);
-    } else if (auto* button = form.findChild<QAbstractButton*>(name)) {
-        button->setText(caption);
-    } else if (auto* label = form.findChild<QLabel*>(name)) {
-        label->setText(caption);
+        return;
+    }
+    // The control classes carry no meta-object of their own: tell them apart by type.
+    QWidget* widget = form.findChild<QWidget*>(name);
+    if (auto* frame = dynamic_cast<Frame*>(widget)) {
+        frame->SetCaption(caption);
+    } else if (auto* option = dynamic_cast<OptionButton*>(widget)) {
+        option->SetCaption(caption);
+    } else if (auto* button = dynamic_cast<CommandButton*>(widget)) {
+        button->SetCaption(caption);
+    } else if (auto* label = dynamic_cast<Label*>(widget)) {
+        label->SetCaption(caption);
     } else {
         throw RuntimeError(ErrorNumber::ToolkitFailure, "No control named " + std::string(control));
     }
