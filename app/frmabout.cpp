@@ -28,10 +28,10 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override {
         if (!closing_) {
-            event->ignore();
             closing_ = true;
             owner_.OKButton_Click();
         }
+        event->accept();
     }
 
 public:
@@ -56,7 +56,6 @@ void FrmAbout::Show() {
         window_->move(frame.topLeft());
     }
     window_->show();
-    window_->raise();
     window_->activateWindow();
     OKButton->setFocus();
 }
