@@ -16,7 +16,7 @@ namespace zorvane {
 inline constexpr ErrorNumber kPrintCancelled{32755};
 
 // The print dialog and the window's printing of itself, as printScreen uses them.
-// Every operation may raise a RuntimeError.
+// Every operation but finish may raise a RuntimeError.
 class PrintDialog {
 public:
     virtual ~PrintDialog() = default;
@@ -38,7 +38,8 @@ public:
 //
 // The window is drawn at its size on screen (15 twips, 1/96 inch, to a pixel), shrunk
 // to fit the printable area when larger, at the top-left corner inside the margins.
-// It is drawn as vectors at the printer's resolution, not copied from the screen.
+// It is painted afresh at the printer's resolution, not copied from the screen and
+// stretched.
 class SystemPrintDialog : public PrintDialog {
 public:
     SystemPrintDialog();
