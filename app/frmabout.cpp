@@ -89,6 +89,23 @@ void FrmAbout::load() {
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->Move(840, 960, 2775, 495);
 
+    QFont linkFont = w->font();
+    linkFont.setUnderline(true);
+    URLWebsite = new TwipsWidget<HyperlinkLabel>(*services_.urls, w);
+    URLWebsite->setObjectName(QStringLiteral("URLWebsite"));
+    URLWebsite->Move(600, 1440, 1860, 195);
+    URLWebsite->setFont(linkFont);
+    URLWebsite->setCaption(Brand::webCaption());
+    URLWebsite->setUrl(QUrl(Brand::webAddress()));
+    URLLblFeedback = new TwipsWidget<HyperlinkLabel>(*services_.urls, w);
+    URLLblFeedback->setObjectName(QStringLiteral("URLLblFeedback"));
+    URLLblFeedback->Move(2760, 1440, 1020, 195);
+    URLLblFeedback->setFont(linkFont);
+    URLLblFeedback->setCaption(QStringLiteral("Contact E-mail"));
+    URLLblFeedback->setUrl(QUrl(Brand::feedbackAddress()));
+    QWidget::setTabOrder(OKButton, URLWebsite);
+    QWidget::setTabOrder(URLWebsite, URLLblFeedback);
+
     Form_Load();
 }
 
@@ -113,6 +130,8 @@ void FrmAbout::Unload() {
     Label1 = nullptr;
     OKButton = nullptr;
     Label2 = nullptr;
+    URLWebsite = nullptr;
+    URLLblFeedback = nullptr;
     w->closing_ = true;
     w->hide();
     // The click that got us here is still being delivered to a child of w.

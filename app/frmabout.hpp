@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/controls.hpp"
+#include "controls/hyperlinklabel.hpp"
 
 #include <QPointer>
 
@@ -28,6 +29,8 @@ public:
     Label* Label1 = nullptr;
     CommandButton* OKButton = nullptr;
     Label* Label2 = nullptr;
+    TwipsWidget<HyperlinkLabel>* URLWebsite = nullptr;
+    TwipsWidget<HyperlinkLabel>* URLLblFeedback = nullptr;
 
 private:
     class Window;

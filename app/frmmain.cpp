@@ -8,6 +8,7 @@
 #include "model/numeric.hpp"
 #include "services.hpp"
 #include "services/htmlhelp.hpp"
+#include "services/printing.hpp"
 #include "settings/startup.hpp"
 
 #include <QCloseEvent>
@@ -192,6 +193,16 @@ void FrmMain::buildLayout() {
     }
     HsbZoom->setAccessibleName(QStringLiteral("Zoom"));
 
+    // The logo links to the firm's web site; its right edge runs past the client area.
+    URLLblWeb = place(new TwipsWidget<HyperlinkLabel>(*services_.urls, client), "URLLblWeb", 6360,
+                      4440, 1665, 1200);
+    URLLblWeb->setUrl(QUrl(Brand::webAddress()));
+    URLLblWeb->setDisplayStyle(HyperlinkLabel::Style::Picture);
+    URLLblWeb->setLinkInactivePicture(QStringLiteral(":/art/logo-blue.svg"));
+    URLLblWeb->setLinkActivePicture(QStringLiteral(":/art/logo-magenta.svg"));
+    URLLblWeb->setLinkVisitedPicture(QStringLiteral(":/art/logo-blue.svg"));
+    URLLblWeb->setTooltip(QStringLiteral("Contact Velmora "));
+
     HsbZoom->setChangeHandler([this] { HsbZoom_Change(); });
     HsbDistance->setChangeHandler([this] { HsbDistance_Change(); });
     ChkDouble->setClickHandler([this] { ChkDouble_Click(); });
@@ -276,9 +287,10 @@ void FrmMain::buildMenus() {
 
 void FrmMain::setTabOrderChain() {
     // Labels and frames take no focus; of an option group only the selected button does.
-    const QList<QWidget*> order{HsbZoom, Opt25,   Opt33,    Opt50,     HsbDistance, TxtDistance,
-                                TxtFl,   TxtObH,  OptMan,   OptCar,    OptBuild,    TxtObW,
-                                CmdUp,   CmdDown, CmdReset, ChkDouble, TxtHav,      TxtVav};
+    const QList<QWidget*> order{HsbZoom,     Opt25,     Opt33,  Opt50,   HsbDistance,
+                                TxtDistance, TxtFl,     TxtObH, OptMan,  OptCar,
+                                OptBuild,    TxtObW,    CmdUp,  CmdDown, CmdReset,
+                                URLLblWeb,   ChkDouble, TxtHav, TxtVav};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -536,6 +548,7 @@ void FrmMain::MnuAbout_Click() {
 
 void FrmMain::MnuPrintScreen_Click() {
     trace("MnuPrintScreen_Click");
+    printScreen(this, *services_.print);
 }
 
 } // namespace zorvane

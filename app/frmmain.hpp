@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/controls.hpp"
+#include "controls/hyperlinklabel.hpp"
 
 #include <QMainWindow>
 
@@ -88,6 +89,7 @@ public:
     ScrollBar* HsbZoom;
 
     // Brand panel.
+    TwipsWidget<HyperlinkLabel>* URLLblWeb;
     Label *Label3, *Label1;
 
     // Stock pictures of the three targets, never shown themselves.

@@ -1,5 +1,7 @@
 #include "app/globals.hpp"
 #include "services/htmlhelp.hpp"
+#include "services/printing.hpp"
+#include "services/urlopener.hpp"
 #include "settings/qsettings_store.hpp"
 
 #include <QApplication>
@@ -16,6 +18,9 @@ int main(int argc, char* argv[]) {
     services.store = &store;
     services.help = &zorvane::systemHelpLauncher();
     services.notifier = &zorvane::messageBoxNotifier();
+    services.urls = &zorvane::desktopUrlOpener();
+    zorvane::SystemPrintDialog printDialog; // kept for the run: it remembers the printer
+    services.print = &printDialog;
 
     zorvane::Program program(services);
     if (!program.Main())

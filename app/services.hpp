@@ -8,6 +8,8 @@ namespace zorvane {
 
 class SettingsStore;
 class HelpLauncher;
+class UrlOpener;
+class PrintDialog;
 
 // Shows a warning the user should read; the program goes on afterwards.
 class Notifier {
@@ -24,6 +26,17 @@ struct Services {
     SettingsStore* store = nullptr;
     HelpLauncher* help = nullptr;
     Notifier* notifier = nullptr;
+    UrlOpener* urls = nullptr;
+    PrintDialog* print = nullptr; // the print dialog and the window's printing
+};
+
+// The firm named on the brand panel, the same in every language.
+struct Brand {
+    static QString webAddress() { return QStringLiteral("https://velmora.example.com/"); }
+    static QString webCaption() { return QStringLiteral("velmora.example.com"); }
+    static QString feedbackAddress() {
+        return QStringLiteral("mailto:feedback@velmora.example.com");
+    }
 };
 
 } // namespace zorvane

@@ -7,6 +7,8 @@
 #include "app/globals.hpp"
 #include "controls/event.hpp"
 #include "services/htmlhelp.hpp"
+#include "services/printing.hpp"
+#include "services/urlopener.hpp"
 #include "settings/qsettings_store.hpp"
 
 #include <QApplication>
@@ -30,6 +32,38 @@ class HelpRecorder : public HelpLauncher {
 public:
     void open(const QString& path, int command) override { calls.push_back({path, command}); }
     std::vector<HelpCall> calls;
+};
+
+class UrlRecorder : public UrlOpener {
+public:
+    void open(const QUrl& url) override { opened << url; }
+    QList<QUrl> opened;
+};
+
+// A print dialog that answers as scripted and records what each printed page showed.
+class PrintRecorder : public PrintDialog {
+public:
+    bool cancel = false;
+    std::int16_t copyCount = 1;
+    int failOnCopy = 0; // 0: none
+    void setCancelError(bool on) override { cancelError = on; }
+    void showPrinter(QWidget*) override {
+        ++dialogsShown;
+        if (cancel && cancelError)
+            throw RuntimeError(kPrintCancelled, "Cancel was selected.");
+    }
+    std::int16_t copies() override { return copyCount; }
+    void printForm(QWidget* window) override {
+        if (int(pages.size()) + 1 == failOnCopy)
+            throw RuntimeError(ErrorNumber::ToolkitFailure, "Printer error");
+        pages.push_back(window->grab().toImage());
+    }
+    void finish() noexcept override { ++finished; }
+
+    bool cancelError = false;
+    int dialogsShown = 0;
+    int finished = 0;
+    std::vector<QImage> pages;
 };
 
 class WarningRecorder : public Notifier {
@@ -72,6 +106,8 @@ public:
         services_.store = store ? store : &store_;
         services_.help = &help;
         services_.notifier = &warnings;
+        services_.urls = &urls;
+        services_.print = &printer;
         program_ = std::make_unique<Program>(services_);
         started = program_->Main();
     }
@@ -91,6 +127,8 @@ public:
     std::vector<Fatal> fatalErrors;
     HelpRecorder help;
     WarningRecorder warnings;
+    UrlRecorder urls;
+    PrintRecorder printer;
     bool started = false;
 
 private:

@@ -159,7 +159,9 @@ void TestMainWindow::startUpRunsOnlyTheBarHandlers() {
     WarningRecorder warnings;
     HelpRecorder help;
     QSettingsStore store;
-    Services services{&store, &help, &warnings};
+    UrlRecorder urls;
+    PrintRecorder printer;
+    Services services{&store, &help, &warnings, &urls, &printer};
     FrmMain form(lens, services);
     lens.MainForm = &form;
     HandlerLog log(form);
@@ -477,7 +479,7 @@ void TestMainWindow::tabOrderFollowsTheLayout() {
     FrmMain& f = p.form();
     QStringList visited;
     QWidget* w = f.HsbZoom;
-    for (int i = 0; i < 18; ++i) {
+    for (int i = 0; i < 19; ++i) {
         visited << w->objectName();
         w = w->nextInFocusChain();
         while (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(&f) ||
@@ -487,7 +489,7 @@ void TestMainWindow::tabOrderFollowsTheLayout() {
     QCOMPARE(visited,
              (QStringList{"HsbZoom", "Opt25", "Opt33", "Opt50", "HsbDistance", "TxtDistance",
                           "TxtFl", "TxtObH", "OptMan", "OptCar", "OptBuild", "TxtObW", "CmdUp",
-                          "CmdDown", "CmdReset", "ChkDouble", "TxtHav", "TxtVav"}));
+                          "CmdDown", "CmdReset", "URLLblWeb", "ChkDouble", "TxtHav", "TxtVav"}));
 }
 
 QTEST_MAIN(TestMainWindow)
