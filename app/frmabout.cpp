@@ -83,8 +83,8 @@ void FrmAbout::load() {
     OKButton->setClickHandler([this] { OKButton_Click(); });
 
     Label2 = new Label(w,
-                       QStringLiteral("Lens planning for closed-circuit television.\n"
-                                      "Written by the Velmora engineering team."),
+                       QStringLiteral("CCTV lens planning made simple.\n"
+                                      "By the Velmora engineers."),
                        Qt::AlignHCenter);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->Move(840, 960, 2775, 495);
@@ -103,6 +103,9 @@ void FrmAbout::load() {
     URLLblFeedback->setFont(linkFont);
     URLLblFeedback->setCaption(QStringLiteral("Contact E-mail"));
     URLLblFeedback->setUrl(QUrl(Brand::feedbackAddress()));
+    for (HyperlinkLabel* link :
+         {static_cast<HyperlinkLabel*>(URLWebsite), static_cast<HyperlinkLabel*>(URLLblFeedback)})
+        fitCaption(link, link->caption(), link->width());
     QWidget::setTabOrder(OKButton, URLWebsite);
     QWidget::setTabOrder(URLWebsite, URLLblFeedback);
 
