@@ -104,7 +104,7 @@ void TestChoices::storedUnits() {
 }
 
 void TestChoices::unreadableUnitsWarnOnceAndStay() {
-    for (const QByteArray& value : {QByteArray("Yes"), QByteArray("")}) {
+    for (const QByteArray& value : {QByteArray("Yes"), QByteArray(""), QByteArray("1, 2")}) {
         SettingsFolder folder;
         const QByteArray ini = "[STARTUP]\nMetric=" + value + "\nLanguage=Deutsch\n";
         folder.write(ini);
