@@ -18,8 +18,23 @@ public:
     virtual void open(const QString& path, int command) = 0;
 };
 
-// The launcher that starts the project's own viewer, detached.
+// Starts a viewer program detached, as `program <path> <command>`: closing the planner
+// leaves the help open. A viewer that cannot start is let be, silently.
+class DetachedHelpLauncher final : public HelpLauncher {
+public:
+    explicit DetachedHelpLauncher(QString program);
+    void open(const QString& path, int command) override;
+
+private:
+    QString program_;
+};
+
+// The launcher of the project's own viewer, `zorvane-help` beside the program.
 HelpLauncher& systemHelpLauncher();
+
+// The help file's path in folder: the folder and "Help.chm" joined by one separator, as
+// they stand (a root folder that already ends in one gives two).
+QString helpFilePathIn(const QString& folder);
 
 // The help file beside the program when selector is 1, otherwise the empty text.
 QString HelpFilePath(std::int16_t selector);

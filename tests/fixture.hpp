@@ -99,12 +99,12 @@ private:
 // A whole planner: Main has run and the main window is shown.
 class Planner {
 public:
-    explicit Planner(SettingsStore* store = nullptr) {
+    explicit Planner(SettingsStore* store = nullptr, HelpLauncher* helpLauncher = nullptr) {
         previousReporter_ = setFatalErrorReporter([this](const RuntimeError& e) {
             fatalErrors.push_back({e.code(), e.description()});
         });
         services_.store = store ? store : &store_;
-        services_.help = &help;
+        services_.help = helpLauncher ? helpLauncher : &help;
         services_.notifier = &warnings;
         services_.urls = &urls;
         services_.print = &printer;
