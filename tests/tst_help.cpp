@@ -24,7 +24,7 @@ QString writeRecordingViewer(const QString& folder) {
             "printf '%s\\n%s\\n' \"$1\" \"$2\" > \"$here/args.tmp$$\"\n"
             "mv \"$here/args.tmp$$\" \"$here/args-$$.txt\"\n"
             "i=0; while [ ! -e \"$here/release\" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n"
-            "touch \"$here/done-$$\"\n");
+            "touch \"$here/done-$$\" 2>/dev/null\n");
     f.close();
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     return script;
