@@ -14,7 +14,8 @@ using namespace zorvane::testing;
 namespace {
 
 // A stand-in viewer: writes the arguments it was given to a file args-<pid>.txt beside itself, then
-// waits until release exists, so a caller that waited for it would hang.
+// waits until release exists (or its folder is gone), so a caller that waited for it would
+// hang for the ten seconds it waits at most.
 QString writeRecordingViewer(const QString& folder) {
     const QString script = folder + "/viewer.sh";
     QFile f(script);
@@ -23,7 +24,9 @@ QString writeRecordingViewer(const QString& folder) {
             "here=$(dirname \"$0\")\n"
             "printf '%s\\n%s\\n' \"$1\" \"$2\" > \"$here/args.tmp$$\"\n"
             "mv \"$here/args.tmp$$\" \"$here/args-$$.txt\"\n"
-            "i=0; while [ ! -e \"$here/release\" ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n"
+            "i=0; while [ -d \"$here\" ] && [ ! -e \"$here/release\" ] && [ $i -lt 100 ]; do\n"
+            "    sleep 0.1; i=$((i+1))\n"
+            "done\n"
             "touch \"$here/done-$$\" 2>/dev/null\n");
     f.close();
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
