@@ -1,0 +1,113 @@
+// startup_probe PROGRAM [ARGUMENT...]
+//
+// Starts the program once on the X display of $DISPLAY and prints, in milliseconds, the
+// wall time from just before it is spawned to the moment the X server maps its first
+// top-level window, then ends it. The probe listens for the map on the root window
+// instead of polling, so the figure is not rounded to a polling period. It expects no
+// window manager (Xvfb as xvfb-run starts it): top-level windows are the root's children.
+// Exit status: 0 with a figure, 1 when the program quit or showed nothing in time.
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+constexpr auto kPatience = std::chrono::seconds(20);
+
+// The process id a Qt window announces in _NET_WM_PID; 0 when it has none.
+long windowPid(Display* display, Window window) {
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && type == XA_CARDINAL && format == 32 && count == 1)
+        pid = *reinterpret_cast<long*>(data);
+    if (data)
+        XFree(data);
+    return pid;
+}
+
+// A window may be gone by the time its properties are read; that is no error here.
+int ignoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+void stop(pid_t child) {
+    kill(child, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(child, &status, WNOHANG) == child)
+            return;
+        usleep(10'000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM [ARGUMENT...]\n", argv[0]);
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "startup_probe: cannot open the display\n");
+        return 2;
+    }
+    XSetErrorHandler(ignoreErrors);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    using Clock = std::chrono::steady_clock;
+    pid_t child = 0;
+    const Clock::time_point start = Clock::now();
+    if (posix_spawn(&child, argv[1], nullptr, nullptr, argv + 1, environ) != 0) {
+        std::fprintf(stderr, "startup_probe: cannot start %s\n", argv[1]);
+        return 2;
+    }
+
+    const Clock::time_point deadline = start + kPatience;
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    while (Clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && windowPid(display, event.xmap.window) == child) {
+                const Clock::time_point mapped = Clock::now();
+                std::printf("%.3f\n",
+                            std::chrono::duration<double, std::milli>(mapped - start).count());
+                stop(child);
+                XCloseDisplay(display);
+                return 0;
+            }
+        }
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) {
+            std::fprintf(stderr, "startup_probe: %s quit before showing a window\n", argv[1]);
+            XCloseDisplay(display);
+            return 1;
+        }
+        poll(&connection, 1, 50);
+    }
+    std::fprintf(stderr, "startup_probe: %s showed no window in time\n", argv[1]);
+    stop(child);
+    XCloseDisplay(display);
+    return 1;
+}
