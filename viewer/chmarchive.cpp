@@ -170,12 +170,18 @@ bool ChmArchive::readSystem(QString* error) {
             pos += length;
         }
     }
+    // What the system information names must be there: a name that resolves to nothing
+    // is a damaged table of files.
     for (QString* path : {&contentsFile_, &indexFile_, &defaultTopic_}) {
-        *path = path->section(u'#', 0, 0);
-        if (!path->isEmpty())
-            *path = resolveArchivePath(QStringLiteral("/"), *path);
-        if (!path->isEmpty() && !contains(*path))
-            path->clear();
+        const QString named = path->section(u'#', 0, 0);
+        if (named.isEmpty())
+            continue;
+        *path = resolveArchivePath(QStringLiteral("/"), named);
+        if (path->isEmpty() || !contains(*path)) {
+            if (error)
+                *error = tr("The file is damaged: \"%1\" is missing from it.").arg(named);
+            return false;
+        }
     }
     if (contentsFile_.isEmpty() || indexFile_.isEmpty()) {
         const QStringList all = files();

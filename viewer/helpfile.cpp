@@ -3,6 +3,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace zorvane::help {
 
 namespace {
@@ -28,7 +34,47 @@ QString firstLocal(const ChmArchive& archive, const std::vector<ContentsEntry>& 
     return {};
 }
 
+// chmlib believes the numbers in the file: damaged ones can make it divide by zero or
+// read astray inside its own code, where no check of ours can come between. So a child
+// process reads the file whole first; only when it lives through that does the viewer
+// read the same file itself. Gives the reason when the child did not survive.
+QString probeInChild(const QString& fileName) {
+    const pid_t child = fork();
+    if (child < 0)
+        return {}; // no child to spare: read it here, as well as can be
+    if (child == 0) {
+        // Whatever crash handler the process set up is not for this child: it just dies.
+        for (const int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+            std::signal(sig, SIG_DFL);
+        QString ignored;
+        if (const std::unique_ptr<ChmArchive> archive = ChmArchive::open(fileName, &ignored)) {
+            const QStringList files = archive->files();
+            for (const QString& file : files)
+                archive->read(file);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return {};
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return {};
+    return tr("The file is damaged: reading it fails.");
+}
+
 } // namespace
+
+bool looksLikeHtml(const QByteArray& bytes) {
+    if (bytes.contains('\0'))
+        return false;
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+    rest = rest.trimmed();
+    return rest.startsWith('<');
+}
 
 QString sitemapTarget(const ChmArchive& archive, const QString& local) {
     QString path = local.trimmed();
@@ -64,7 +110,9 @@ std::optional<HelpFile> loadHelpFile(const QString& fileName, QString* error) {
         return std::nullopt;
     };
     HelpFile help;
-    QString reason;
+    QString reason = probeInChild(fileName);
+    if (!reason.isEmpty())
+        return fail(reason);
     help.archive = ChmArchive::open(fileName, &reason);
     if (!help.archive)
         return fail(reason);
@@ -75,7 +123,7 @@ std::optional<HelpFile> loadHelpFile(const QString& fileName, QString* error) {
         if (!bytes)
             return fail(reason);
         const QString text = decodeSitemap(*bytes);
-        if (!looksLikeSitemap(text))
+        if (!looksLikeHtml(*bytes) || !looksLikeSitemap(text))
             return fail(tr("The file is damaged: its table of contents cannot be read."));
         help.contents = parseContents(text);
     }
@@ -84,7 +132,7 @@ std::optional<HelpFile> loadHelpFile(const QString& fileName, QString* error) {
         if (!bytes)
             return fail(reason);
         const QString text = decodeSitemap(*bytes);
-        if (!looksLikeSitemap(text))
+        if (!looksLikeHtml(*bytes) || !looksLikeSitemap(text))
             return fail(tr("The file is damaged: its index cannot be read."));
         help.index = parseIndex(text);
     }
@@ -97,7 +145,7 @@ std::optional<HelpFile> loadHelpFile(const QString& fileName, QString* error) {
     const std::optional<QByteArray> home = archive.read(help.homePage, &reason);
     if (!home)
         return fail(reason);
-    if (home->isEmpty() || !home->contains('<'))
+    if (!looksLikeHtml(*home))
         return fail(tr("The file is damaged: its start page cannot be read."));
 
     help.title = archive.title().isEmpty() ? tr("Zorvane Help") : archive.title();

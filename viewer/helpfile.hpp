@@ -23,6 +23,11 @@ struct HelpFile {
 // cannot be read, or read as nonsense, gives nothing and the reason in error.
 std::optional<HelpFile> loadHelpFile(const QString& fileName, QString* error);
 
+// Whether an object read from the archive can be an HTML page or sitemap: it starts
+// with a tag and holds no NUL bytes. A damaged archive can hand back the right number
+// of zeros, or bytes from the middle of another object, without reporting an error.
+bool looksLikeHtml(const QByteArray& bytes);
+
 // The archive path of a sitemap's "Local" value, written relative to the root.
 // Accepts "topics/a.htm", "/topics/a.htm" and the same file named with the
 // "ms-its:" and "mk:@MSITStore:" forms; the empty text otherwise.

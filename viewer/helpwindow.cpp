@@ -128,7 +128,7 @@ void HelpBrowser::show(const Place& place) {
         const std::optional<QByteArray> bytes = archive_.read(place.path);
         QString styles;
         QString html;
-        if (bytes) {
+        if (bytes && looksLikeHtml(*bytes)) {
             html = decodeSitemap(*bytes);
             // The document does not fetch linked style sheets itself.
             const QStringList sheets = linkedStyleSheets(html);
@@ -169,13 +169,18 @@ void HelpBrowser::followLink(const QUrl& url) {
     }
     if (scheme == u"ms-its" || scheme == u"mk" || scheme == u"its") {
         // A page of this same file named in full; other files are not followed.
-        const QString whole = url.toString(QUrl::RemoveFragment | QUrl::FullyDecoded);
+        const QString whole = QUrl::fromPercentEncoding(
+            url.toString(QUrl::RemoveFragment | QUrl::FullyEncoded).toUtf8());
         openPage(sitemapTarget(archive_, whole), url.fragment());
     }
     // file:, javascript: and whatever else: nothing happens.
 }
 
 // ---------------------------------------------------------------------------------------
+
+StartTab startTabFor(const QString& command) {
+    return command.trimmed() == u"2" ? StartTab::Index : StartTab::Contents;
+}
 
 HelpWindow::HelpWindow(HelpFile help, StartTab tab, LinkOpener& opener, QWidget* parent)
     : QMainWindow(parent), help_(std::move(help)) {

@@ -75,6 +75,10 @@ private:
 
 enum class StartTab { Contents, Index };
 
+// The tab a command of the planner's Help menu asks for: "2" the index, anything else
+// (usually "1", or nothing) the contents.
+StartTab startTabFor(const QString& command);
+
 class HelpWindow : public QMainWindow {
     Q_OBJECT
 public:

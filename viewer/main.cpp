@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("zorvane-help"));
     const QStringList args = QCoreApplication::arguments();
     const QString path = args.value(1);
-    const StartTab tab = args.value(2).trimmed() == u"2" ? StartTab::Index : StartTab::Contents;
+    const StartTab tab = startTabFor(args.value(2));
 
     QString error;
     std::optional<HelpFile> help = loadHelpFile(path, &error);
