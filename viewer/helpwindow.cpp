@@ -4,7 +4,10 @@
 #include <QDesktopServices>
 #include <QHash>
 #include <QImage>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -28,6 +31,26 @@ public:
 };
 
 constexpr int kLocalRole = Qt::UserRole;
+
+// The desktop theme's home icon, else a small house in the style's text colour.
+QIcon homeIcon(const QWidget* widget) {
+    if (QIcon::hasThemeIcon(QStringLiteral("go-home")))
+        return QIcon::fromTheme(QStringLiteral("go-home"));
+    const int size = widget->style()->pixelMetric(QStyle::PM_ToolBarIconSize);
+    QPixmap pixmap(size * 2, size * 2); // drawn at twice the size for sharp scaling
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixmap.width() / 16.0, pixmap.height() / 16.0);
+    painter.setPen(QPen(widget->palette().color(QPalette::ButtonText), 1.4, Qt::SolidLine,
+                        Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF({{1.5, 8.0}, {8.0, 2.0}, {14.5, 8.0}}));
+    painter.drawPolyline(QPolygonF({{3.5, 6.5}, {3.5, 14.0}, {12.5, 14.0}, {12.5, 6.5}}));
+    painter.drawRect(QRectF(6.5, 9.5, 3.0, 4.5));
+    painter.end();
+    return QIcon(pixmap);
+}
 constexpr int kKeywordRole = Qt::UserRole + 1;
 
 QString missingPage(const QString& path) {
@@ -227,7 +250,7 @@ HelpWindow::HelpWindow(HelpFile help, StartTab tab, LinkOpener& opener, QWidget*
     back_->setShortcut(QKeySequence::Back);
     forward_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Forward"));
     forward_->setShortcut(QKeySequence::Forward);
-    home_ = bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Home"));
+    home_ = bar->addAction(homeIcon(this), tr("Home"));
     home_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
     back_->setEnabled(false);
     forward_->setEnabled(false);
