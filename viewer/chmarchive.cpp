@@ -8,7 +8,13 @@
 
 #include <chm_lib.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zorvane::help {
 
@@ -38,7 +44,43 @@ int collectFile(chmFile*, chmUnitInfo* ui, void* context) {
     return files->size() < 100000 ? CHM_ENUMERATOR_CONTINUE : CHM_ENUMERATOR_SUCCESS;
 }
 
+// Reads the whole of every ordinary object; used in the child process only, so it
+// touches nothing but chmlib and malloc.
+int readWholeObject(chmFile* h, chmUnitInfo* ui, void*) {
+    if (ui->length == 0 || ui->length > static_cast<LONGUINT64>(kMaxObjectSize))
+        return CHM_ENUMERATOR_CONTINUE;
+    auto* buffer = static_cast<unsigned char*>(std::malloc(ui->length));
+    if (buffer) {
+        chm_retrieve_object(h, ui, buffer, 0, static_cast<LONGINT64>(ui->length));
+        std::free(buffer);
+    }
+    return CHM_ENUMERATOR_CONTINUE;
+}
+
 } // namespace
+
+bool ChmArchive::survivesReading(const QString& fileName) {
+    const QByteArray path = QFile::encodeName(fileName);
+    const pid_t child = fork();
+    if (child < 0)
+        return true; // no child to spare: read it here, as well as can be
+    if (child == 0) {
+        // The process's crash handlers are not for this child: it just dies.
+        for (const int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+            std::signal(sig, SIG_DFL);
+        if (chmFile* h = chm_open(path.constData())) {
+            chm_enumerate(h, CHM_ENUMERATE_ALL, readWholeObject, nullptr);
+            chm_close(h);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return true;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 QString resolveArchivePath(const QString& fromPage, const QString& reference) {
     QString ref = reference;

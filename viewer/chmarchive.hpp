@@ -24,6 +24,12 @@ QString resolveArchivePath(const QString& fromPage, const QString& reference);
 
 class ChmArchive {
 public:
+    // chmlib believes the numbers in the file: damaged ones can make it divide by zero or
+    // read astray inside its own code, where no check of ours can come between. This
+    // opens the file and reads every object in a child process, and tells whether the
+    // child lived through it. Only then is the file safe to open here.
+    static bool survivesReading(const QString& fileName);
+
     // The archive, or nothing with the reason in error.
     static std::unique_ptr<ChmArchive> open(const QString& fileName, QString* error);
     ~ChmArchive();

@@ -3,11 +3,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <csignal>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace zorvane::help {
 
@@ -32,36 +27,6 @@ QString firstLocal(const ChmArchive& archive, const std::vector<ContentsEntry>& 
             return child;
     }
     return {};
-}
-
-// chmlib believes the numbers in the file: damaged ones can make it divide by zero or
-// read astray inside its own code, where no check of ours can come between. So a child
-// process reads the file whole first; only when it lives through that does the viewer
-// read the same file itself. Gives the reason when the child did not survive.
-QString probeInChild(const QString& fileName) {
-    const pid_t child = fork();
-    if (child < 0)
-        return {}; // no child to spare: read it here, as well as can be
-    if (child == 0) {
-        // Whatever crash handler the process set up is not for this child: it just dies.
-        for (const int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-            std::signal(sig, SIG_DFL);
-        QString ignored;
-        if (const std::unique_ptr<ChmArchive> archive = ChmArchive::open(fileName, &ignored)) {
-            const QStringList files = archive->files();
-            for (const QString& file : files)
-                archive->read(file);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            return {};
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        return {};
-    return tr("The file is damaged: reading it fails.");
 }
 
 } // namespace
@@ -110,9 +75,9 @@ std::optional<HelpFile> loadHelpFile(const QString& fileName, QString* error) {
         return std::nullopt;
     };
     HelpFile help;
-    QString reason = probeInChild(fileName);
-    if (!reason.isEmpty())
-        return fail(reason);
+    QString reason;
+    if (!ChmArchive::survivesReading(fileName))
+        return fail(tr("The file is damaged: reading it fails."));
     help.archive = ChmArchive::open(fileName, &reason);
     if (!help.archive)
         return fail(reason);
