@@ -208,7 +208,6 @@ StartTab startTabFor(const QString& command) {
 HelpWindow::HelpWindow(HelpFile help, StartTab tab, LinkOpener& opener, QWidget* parent)
     : QMainWindow(parent), help_(std::move(help)) {
     setWindowTitle(help_.title);
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     browser_ = new HelpBrowser(*help_.archive, opener, this);
     browser_->setHomePage(help_.homePage);
