@@ -1,0 +1,779 @@
+// The help viewer: its sitemap reader, its archive checks and its window, on the
+// project's own help file and on a small fixture whose pages, pictures and index are known.
+
+#include "viewer/chmarchive.hpp"
+#include "viewer/helpfile.hpp"
+#include "viewer/helpwindow.hpp"
+#include "viewer/sitemap.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <memory>
+
+using namespace zorvane::help;
+
+namespace {
+
+const QString kHelpFile = QStringLiteral(ZORVANE_HELP_FILE);
+const QString kFixtureFile = QStringLiteral(FIXTURE_HELP_FILE);
+
+class LinkRecorder : public LinkOpener {
+public:
+    void open(const QUrl& url) override { opened << url; }
+    QList<QUrl> opened;
+};
+
+// "Title(local){children}" for each entry, in order.
+QString render(const std::vector<ContentsEntry>& entries) {
+    QString out;
+    for (const ContentsEntry& e : entries) {
+        out += e.title + u'(' + e.local + u')';
+        if (!e.children.empty())
+            out += u'{' + render(e.children) + u'}';
+    }
+    return out;
+}
+
+// "keyword: title=local | title=local; ..." for each keyword, in order.
+QString render(const std::vector<IndexEntry>& entries) {
+    QStringList keywords;
+    for (const IndexEntry& e : entries) {
+        QStringList topics;
+        for (const IndexTopic& t : e.topics)
+            topics << t.title + u'=' + t.local;
+        keywords << e.keyword + QStringLiteral(": ") + topics.join(QStringLiteral(" | "));
+    }
+    return keywords.join(u"; ");
+}
+
+int depth(const std::vector<ContentsEntry>& entries) {
+    int deepest = 0;
+    for (const ContentsEntry& e : entries)
+        deepest = std::max(deepest, 1 + depth(e.children));
+    return deepest;
+}
+
+HelpFile load(const QString& file) {
+    QString error;
+    std::optional<HelpFile> help = loadHelpFile(file, &error);
+    if (!help)
+        qFatal("%s does not load: %s", qPrintable(file), qPrintable(error));
+    return std::move(*help);
+}
+
+QByteArray fileBytes(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file));
+    return f.readAll();
+}
+
+void writeFile(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(file));
+}
+
+// Clicks the middle of the first occurrence of a link's text, as a user would.
+void clickText(HelpBrowser* browser, const QString& text) {
+    const QTextCursor found = browser->document()->find(text);
+    QVERIFY2(!found.isNull(), qPrintable(text));
+    QTextCursor middle(browser->document());
+    middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+    const QPoint at = browser->cursorRect(middle).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+}
+
+QString pageText(HelpBrowser* browser) { return browser->document()->toPlainText(); }
+
+QStringList visibleKeywords(const QListWidget* list) {
+    QStringList shown;
+    for (int row = 0; row < list->count(); ++row)
+        if (!list->item(row)->isHidden())
+            shown << list->item(row)->text();
+    return shown;
+}
+
+QStringList texts(const QListWidget* list) {
+    QStringList all;
+    for (int row = 0; row < list->count(); ++row)
+        all << list->item(row)->text();
+    return all;
+}
+
+QListWidgetItem* keywordItem(const QListWidget* list, const QString& keyword) {
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->text() == keyword)
+            return list->item(row);
+    return nullptr;
+}
+
+// The archive paths of the pictures a page's HTML names.
+QStringList pictureReferences(const QString& html) {
+    static const QRegularExpression img(
+        QStringLiteral("<img\\b[^>]*\\bsrc\\s*=\\s*[\"']?([^\"'\\s>]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList refs;
+    for (auto it = img.globalMatch(html); it.hasNext();)
+        refs << it.next().captured(1);
+    return refs;
+}
+
+} // namespace
+
+class TestHelpViewer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void contentsReader_data();
+    void contentsReader();
+    void contentsNestingIsBounded();
+    void indexReader_data();
+    void indexReader();
+    void entities_data();
+    void entities();
+    void pagePieces();
+    void archivePaths_data();
+    void archivePaths();
+    void startTab_data();
+    void startTab();
+
+    void realFileOpensOnRequestedTab_data();
+    void realFileOpensOnRequestedTab();
+    void realFileEveryContentsPageLoadsWithItsPictures();
+    void realFileKeywordsWithSeveralTopicsOfferThemAll();
+
+    void fixtureArchive();
+    void indexFilterAndKeywordWithTwoTopics();
+    void keywordWithOneTopicOpensIt();
+    void picturesAndStyleSheetComeFromTheArchive();
+    void links_data();
+    void links();
+    void climbingReferencesReadNothing();
+    void history();
+
+    void badFiles_data();
+    void badFiles();
+    void damageAnywhereIsReportedOrHarmless();
+    void pathWithBlanksAndNonLatinLetters();
+};
+
+// ---- the sitemap reader ---------------------------------------------------------------
+
+void TestHelpViewer::contentsReader_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("tree");
+
+    QTest::newRow("as compiled")
+        << "<HTML><BODY>\n"
+           "<OBJECT type=\"text/site properties\"><param name=\"ImageType\" value=\"Folder\"></OBJECT>\n"
+           "<UL>\n"
+           "<LI> <OBJECT type=\"text/sitemap\">\n"
+           "<param name=\"Name\" value=\"Welcome\">\n"
+           "<param name=\"Local\" value=\"topics/welcome.htm\">\n"
+           "</OBJECT>\n"
+           "<LI> <OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Lenses\"><param name=\"Local\" value=\"topics/lenses.htm\"></OBJECT>\n"
+           "</UL></BODY></HTML>"
+         << "Welcome(topics/welcome.htm)Lenses(topics/lenses.htm)";
+
+    QTest::newRow("lower case, bare and single-quoted values")
+        << "<ul><li><object type=text/sitemap><param name=name value=One><param "
+           "NAME='Local' VALUE='a b.htm'></object></ul>"
+        << "One(a b.htm)";
+
+    QTest::newRow("nested three deep, lists closed")
+        << "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"A\"></OBJECT>"
+           "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"B\">"
+           "<param name=\"Local\" value=\"b.htm\"></OBJECT>"
+           "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"C\"></OBJECT>"
+           "</UL></UL>"
+           "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"D\"></OBJECT></UL>"
+        << "A(){B(b.htm){C()}}D()";
+
+    QTest::newRow("objects and items never closed")
+        << "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"A\">"
+           "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"B\">"
+           "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"C\">"
+        << "A()B(){C()}";
+
+    QTest::newRow("entities in values")
+        << "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" "
+           "value=\"Lens &amp; zoom &lt;1&gt; &quot;wide&quot; caf&#233; caf&#xE9;\">"
+           "<param name=\"Local\" value=\"a.htm?x=1&amp;y=2\"></OBJECT></UL>"
+        << "Lens & zoom <1> \"wide\" caf\u00e9 caf\u00e9(a.htm?x=1&y=2)";
+
+    QTest::newRow("comments and declarations hide nothing else")
+        << "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\"><UL><!-- <LI><OBJECT "
+           "type=\"text/sitemap\"><param name=\"Name\" value=\"Hidden\"></OBJECT> -->"
+           "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Shown\"></OBJECT></UL>"
+        << "Shown()";
+
+    QTest::newRow("list without an entry before it stays level")
+        << "<UL><UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"A\">"
+           "</OBJECT></UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"B\">"
+           "</OBJECT></UL>"
+        << "A()B()";
+
+    QTest::newRow("closings without openings")
+        << "</UL></UL></OBJECT><UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" "
+           "value=\"A\"></OBJECT></UL></UL><LI><OBJECT type=\"text/sitemap\"><param "
+           "name=\"Name\" value=\"B\"></OBJECT>"
+        << "A()B()";
+
+    QTest::newRow("other object types and empty objects skipped")
+        << "<UL><LI><OBJECT type=\"text/html\"><param name=\"Name\" value=\"X\"></OBJECT>"
+           "<LI><OBJECT type=\"text/sitemap\"></OBJECT>"
+           "<LI><OBJECT type=\"TEXT/SITEMAP\"><param name=\"Local\" value=\"only.htm\"></OBJECT></UL>"
+        << "(only.htm)";
+
+    QTest::newRow("cut off inside a quoted value")
+        << "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"A\">"
+           "<param name=\"Local\" value=\"a.htm"
+        << "A(a.htm)";
+
+    QTest::newRow("cut off inside a tag name") << "<UL><LI><OBJ" << "";
+    QTest::newRow("stray angle brackets") << "< < <> <1> <<<UL>>> a < b" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("not HTML at all") << "\x01\x02 plain words & more" << "";
+}
+
+void TestHelpViewer::contentsReader() {
+    QFETCH(QString, html);
+    QFETCH(QString, tree);
+    QCOMPARE(render(parseContents(html)), tree);
+}
+
+void TestHelpViewer::contentsNestingIsBounded() {
+    const QString entry = QStringLiteral(
+        "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"x\"></OBJECT><UL>");
+    const std::vector<ContentsEntry> tree = parseContents(entry.repeated(20000));
+    QCOMPARE(depth(tree), kMaxSitemapDepth);
+    QCOMPARE(countEntries(tree), 20000);
+}
+
+void TestHelpViewer::indexReader_data() {
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("index");
+
+    const QString open = QStringLiteral("<UL><LI><OBJECT type=\"text/sitemap\">");
+    const QString close = QStringLiteral("</OBJECT></UL>");
+    auto param = [](const char* name, const char* value) {
+        return QStringLiteral("<param name=\"%1\" value=\"%2\">")
+            .arg(QLatin1String(name), QLatin1String(value));
+    };
+
+    QTest::newRow("one topic") << open + param("Name", "zoom") + param("Local", "z.htm") + close
+                               << "zoom: =z.htm";
+    QTest::newRow("titled pairs after the keyword")
+        << open + param("Name", "lens") + param("Name", "Choosing") + param("Local", "a.htm") +
+               param("Name", "Mounting") + param("Local", "b.htm") + close
+        << "lens: Choosing=a.htm | Mounting=b.htm";
+    QTest::newRow("repeated Local after one Name")
+        << open + param("Name", "lens") + param("Local", "a.htm") + param("Local", "b.htm") + close
+        << "lens: =a.htm | =b.htm";
+    QTest::newRow("pair, then titled pair")
+        << open + param("Name", "lens") + param("Local", "a.htm") + param("Name", "Other") +
+               param("Local", "b.htm") + close
+        << "lens: =a.htm | Other=b.htm";
+    QTest::newRow("parameter names in any case, other parameters ignored")
+        << open + param("NAME", "iris") + param("See Also", "aperture") +
+               param("local", "i.htm") + param("ImageNumber", "11") + close
+        << "iris: =i.htm";
+    QTest::newRow("keyword without topic and topic without keyword skipped")
+        << open + param("Name", "empty") + "</OBJECT><LI><OBJECT type=\"text/sitemap\">" +
+               param("Local", "orphan.htm") + "</OBJECT><LI><OBJECT type=\"text/sitemap\">" +
+               param("Name", "kept") + param("Local", "k.htm") + close
+        << "kept: =k.htm";
+    QTest::newRow("nested keywords listed after their parent")
+        << "<UL><LI><OBJECT type=\"text/sitemap\">" + param("Name", "angle") +
+               param("Local", "a.htm") + "</OBJECT><UL><LI><OBJECT type=\"text/sitemap\">" +
+               param("Name", "of view") + param("Local", "v.htm") + "</OBJECT></UL></UL>"
+        << "angle: =a.htm; of view: =v.htm";
+}
+
+void TestHelpViewer::indexReader() {
+    QFETCH(QString, html);
+    QFETCH(QString, index);
+    QCOMPARE(render(parseIndex(html)), index);
+}
+
+void TestHelpViewer::entities_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decoded");
+    QTest::newRow("named") << "&amp;&lt;&gt;&quot;&apos;&eacute;" << "&<>\"'\u00e9";
+    QTest::newRow("numeric") << "&#65;&#x42;&#X43;&#128512;" << "ABC\U0001F600";
+    QTest::newRow("unknown kept") << "&bogus; &amp" << "&bogus; &amp";
+    QTest::newRow("out of range kept") << "&#0;&#x110000;&#xD800;&#;&#xZZ;"
+                                       << "&#0;&#x110000;&#xD800;&#;&#xZZ;";
+    QTest::newRow("lone ampersands") << "a & b &&; &" << "a & b &&; &";
+}
+
+void TestHelpViewer::entities() {
+    QFETCH(QString, text);
+    QFETCH(QString, decoded);
+    QCOMPARE(decodeEntities(text), decoded);
+}
+
+void TestHelpViewer::pagePieces() {
+    const QString page = QStringLiteral(
+        "<HTML><HEAD><TITLE> Lens &amp;\n zoom </TITLE>"
+        "<LINK REL=stylesheet HREF=\"../a.css\"><link rel=\"icon\" href=\"x.ico\">"
+        "<link rel='alternate stylesheet' href='b.css'></HEAD>"
+        "<BODY><link rel=stylesheet href=late.css></BODY></HTML>");
+    QCOMPARE(pageTitle(page), QStringLiteral("Lens & zoom"));
+    QCOMPARE(linkedStyleSheets(page), QStringList({"../a.css", "b.css"}));
+    QCOMPARE(pageTitle(QStringLiteral("<title>never closed")), QString());
+    // Bytes that are not UTF-8 are read as Latin-1.
+    QCOMPARE(decodeSitemap(QByteArray("caf\xc3\xa9")), QStringLiteral("caf\u00e9"));
+    QCOMPARE(decodeSitemap(QByteArray("caf\xe9")), QStringLiteral("caf\u00e9"));
+}
+
+void TestHelpViewer::archivePaths_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("beside") << "/pages/a.htm" << "b.htm" << "/pages/b.htm";
+    QTest::newRow("below") << "/pages/a.htm" << "pics/p.png" << "/pages/pics/p.png";
+    QTest::newRow("one up") << "/pages/sub/a.htm" << "../b.htm" << "/pages/b.htm";
+    QTest::newRow("from the root") << "/pages/sub/a.htm" << "/images/p.png" << "/images/p.png";
+    QTest::newRow("dots and doubled slashes") << "/pages/a.htm" << "./x/.//y/../b.htm"
+                                              << "/pages/x/b.htm";
+    QTest::newRow("backslashes") << "/pages/sub/a.htm" << "..\\pics\\p.png" << "/pages/pics/p.png";
+    QTest::newRow("up to the root and back") << "/pages/a.htm" << "../pages/b.htm" << "/pages/b.htm";
+    QTest::newRow("climbs above the root") << "/pages/a.htm" << "../../etc/passwd" << "";
+    QTest::newRow("climbs and comes back") << "/pages/a.htm" << "../../pages/b.htm" << "";
+    QTest::newRow("absolute and climbing") << "/pages/a.htm" << "/../etc/passwd" << "";
+    QTest::newRow("nothing") << "/pages/a.htm" << "" << "/pages";
+    QTest::newRow("only the root") << "/a.htm" << "." << "";
+}
+
+void TestHelpViewer::archivePaths() {
+    QFETCH(QString, page);
+    QFETCH(QString, reference);
+    QFETCH(QString, path);
+    QCOMPARE(resolveArchivePath(page, reference), path);
+}
+
+void TestHelpViewer::startTab_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("index");
+    QTest::newRow("1") << "1" << false;
+    QTest::newRow("2") << "2" << true;
+    QTest::newRow("missing") << "" << false;
+    QTest::newRow("other") << "3" << false;
+    QTest::newRow("words") << "index" << false;
+}
+
+void TestHelpViewer::startTab() {
+    QFETCH(QString, command);
+    QFETCH(bool, index);
+    QCOMPARE(startTabFor(command) == StartTab::Index, index);
+}
+
+// ---- the project's own help file --------------------------------------------------------
+
+void TestHelpViewer::realFileOpensOnRequestedTab_data() {
+    QTest::addColumn<bool>("index");
+    QTest::newRow("contents") << false;
+    QTest::newRow("index") << true;
+}
+
+void TestHelpViewer::realFileOpensOnRequestedTab() {
+    QFETCH(bool, index);
+    LinkRecorder links;
+    HelpWindow window(load(kHelpFile), index ? StartTab::Index : StartTab::Contents, links);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const HelpFile& help = window.helpFile();
+
+    QCOMPARE(window.tabs()->currentIndex(), index ? 1 : 0);
+    QCOMPARE(window.tabs()->tabText(0), QStringLiteral("Contents"));
+    QCOMPARE(window.tabs()->tabText(1), QStringLiteral("Index"));
+    QVERIFY(!window.windowTitle().isEmpty());
+
+    QVERIFY(!help.contents.empty());
+    QCOMPARE(window.contentsTree()->topLevelItemCount(), static_cast<int>(help.contents.size()));
+    QCOMPARE(window.contentsTree()->topLevelItem(0)->text(0), help.contents.front().title);
+    int items = 0;
+    for (QTreeWidgetItemIterator it(window.contentsTree()); *it; ++it) {
+        ++items;
+        QVERIFY((*it)->childCount() == 0 || (*it)->isExpanded());
+    }
+    QCOMPARE(items, countEntries(help.contents));
+
+    QVERIFY(!help.index.empty());
+    QCOMPARE(window.keywordList()->count(), static_cast<int>(help.index.size()));
+    QCOMPARE(window.keywordList()->item(0)->text(), help.index.front().keyword);
+
+    // The start page is shown and is the page Home returns to.
+    QCOMPARE(window.browser()->currentPage(), help.homePage);
+    QVERIFY(!pageText(window.browser()).trimmed().isEmpty());
+    QVERIFY(!pageText(window.browser()).contains(QStringLiteral("Page not found")));
+}
+
+void TestHelpViewer::realFileEveryContentsPageLoadsWithItsPictures() {
+    LinkRecorder links;
+    HelpWindow window(load(kHelpFile), StartTab::Contents, links);
+    HelpBrowser* browser = window.browser();
+    int pages = 0;
+    for (QTreeWidgetItemIterator it(window.contentsTree()); *it; ++it) {
+        const QString local = (*it)->data(0, Qt::UserRole).toString();
+        if (local.isEmpty())
+            continue;
+        window.contentsTree()->itemClicked(*it, 0);
+        const QString path = sitemapTarget(*window.helpFile().archive, local);
+        QCOMPARE(browser->currentPage(), path);
+        QVERIFY2(!pageText(browser).contains(QStringLiteral("Page not found")), qPrintable(local));
+        QVERIFY2(!pageText(browser).trimmed().isEmpty(), qPrintable(local));
+        ++pages;
+
+        const QString html = decodeSitemap(*window.helpFile().archive->read(path));
+        const QStringList pictures = pictureReferences(html);
+        for (const QString& picture : pictures) {
+            const QImage image =
+                browser->loadResource(QTextDocument::ImageResource, QUrl(picture)).value<QImage>();
+            QVERIFY2(!image.isNull(), qPrintable(local + u' ' + picture));
+        }
+    }
+    QVERIFY(pages > 0);
+}
+
+void TestHelpViewer::realFileKeywordsWithSeveralTopicsOfferThemAll() {
+    LinkRecorder links;
+    HelpWindow window(load(kHelpFile), StartTab::Index, links);
+    int several = 0;
+    for (int row = 0; row < window.keywordList()->count(); ++row) {
+        const IndexEntry& entry = window.helpFile().index[row];
+        if (entry.topics.size() < 2)
+            continue;
+        ++several;
+        window.chooseKeyword(window.keywordList()->item(row));
+        QCOMPARE(window.topicList()->count(), static_cast<int>(entry.topics.size()));
+        QVERIFY(!window.topicList()->isHidden());
+    }
+    if (several == 0)
+        QSKIP("The help file has no keyword with several topics yet; the fixture covers it");
+}
+
+// ---- the fixture ------------------------------------------------------------------------
+
+void TestHelpViewer::fixtureArchive() {
+    QString error;
+    const std::unique_ptr<ChmArchive> archive = ChmArchive::open(kFixtureFile, &error);
+    QVERIFY2(archive, qPrintable(error));
+    QCOMPARE(archive->title(), QStringLiteral("Fixture Help"));
+    QCOMPARE(archive->contentsFile(), QStringLiteral("/Fixture.hhc"));
+    QCOMPARE(archive->indexFile(), QStringLiteral("/Fixture.hhk"));
+    QCOMPARE(archive->defaultTopic(), QStringLiteral("/pages/start.htm"));
+    QVERIFY(archive->files().contains(QStringLiteral("/pages/sub/links.htm")));
+
+    const std::optional<QByteArray> css = archive->read(QStringLiteral("pages/style.css"));
+    QVERIFY(css && css->contains("#c01010"));
+    QVERIFY(!archive->read(QStringLiteral("/pages/none.htm"), &error));
+    QVERIFY(error.contains(QStringLiteral("/pages/none.htm")));
+
+    const HelpFile help = load(kFixtureFile);
+    QCOMPARE(render(help.contents),
+             QStringLiteral("Start(pages/start.htm){Pictures(pages/pictures.htm)Links & more(){"
+                            "Links(pages/sub/links.htm)}}Second page(pages/second.htm)"));
+    QCOMPARE(help.homePage, QStringLiteral("/pages/start.htm"));
+}
+
+void TestHelpViewer::indexFilterAndKeywordWithTwoTopics() {
+    LinkRecorder links;
+    HelpWindow window(load(kFixtureFile), StartTab::Index, links);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Fixture Help"));
+    QCOMPARE(window.tabs()->currentIndex(), 1);
+    QVERIFY(window.topicList()->isHidden());
+
+    QTest::keyClicks(window.indexFilter(), QStringLiteral("LEN"));
+    QCOMPARE(visibleKeywords(window.keywordList()), QStringList({"focal length", "lens"}));
+    window.indexFilter()->clear();
+    QCOMPARE(visibleKeywords(window.keywordList()).size(), 4);
+
+    // Titled in the index: the titles are offered.
+    QTest::keyClicks(window.indexFilter(), QStringLiteral("focal"));
+    QTest::keyClick(window.indexFilter(), Qt::Key_Return);
+    QVERIFY(window.topicList()->isVisible());
+    QCOMPARE(texts(window.topicList()), QStringList({"Start", "Second page"}));
+    QCOMPARE(window.browser()->currentPage(), QStringLiteral("/pages/start.htm"));
+    QListWidgetItem* second = window.topicList()->item(1);
+    QTest::mouseClick(window.topicList()->viewport(), Qt::LeftButton, {},
+                      window.topicList()->visualItemRect(second).center());
+    QCOMPARE(window.browser()->currentPage(), QStringLiteral("/pages/second.htm"));
+
+    // Untitled in the index: each topic is offered under its page's title.
+    window.indexFilter()->clear();
+    window.chooseKeyword(keywordItem(window.keywordList(), QStringLiteral("lens")));
+    QCOMPARE(texts(window.topicList()), QStringList({"Fixture start", "Fixture pictures"}));
+}
+
+void TestHelpViewer::keywordWithOneTopicOpensIt() {
+    LinkRecorder links;
+    HelpWindow window(load(kFixtureFile), StartTab::Index, links);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.chooseKeyword(keywordItem(window.keywordList(), QStringLiteral("lens")));
+    QVERIFY(window.topicList()->isVisible());
+
+    QListWidgetItem* pictures = keywordItem(window.keywordList(), QStringLiteral("pictures"));
+    QTest::mouseClick(window.keywordList()->viewport(), Qt::LeftButton, {},
+                      window.keywordList()->visualItemRect(pictures).center());
+    QCOMPARE(window.browser()->currentPage(), QStringLiteral("/pages/pictures.htm"));
+    QVERIFY(window.topicList()->isHidden());
+    // The contents follow the page.
+    QCOMPARE(window.contentsTree()->currentItem()->text(0), QStringLiteral("Pictures"));
+}
+
+void TestHelpViewer::picturesAndStyleSheetComeFromTheArchive() {
+    LinkRecorder links;
+    HelpWindow window(load(kFixtureFile), StartTab::Contents, links);
+    HelpBrowser* browser = window.browser();
+
+    // The linked style sheet colours the heading.
+    const QTextCursor heading = browser->document()->find(QStringLiteral("Fixture start"));
+    QVERIFY(!heading.isNull());
+    QCOMPARE(heading.charFormat().foreground().color(), QColor(0xc0, 0x10, 0x10));
+
+    browser->openPage(QStringLiteral("/pages/pictures.htm"));
+    struct Picture {
+        const char* reference;
+        QSize size;
+    };
+    for (const Picture& p : {Picture{"../images/red.png", {12, 8}}, Picture{"blue.gif", {10, 6}},
+                             Picture{"/images/green.jpg", {9, 7}}}) {
+        const QImage image =
+            browser->loadResource(QTextDocument::ImageResource, QUrl(QLatin1String(p.reference)))
+                .value<QImage>();
+        QCOMPARE(image.size(), p.size);
+    }
+    // And the document drew them from there.
+    const QVariant shown =
+        browser->document()->resource(QTextDocument::ImageResource, QUrl("../images/red.png"));
+    QCOMPARE(shown.value<QImage>().size(), QSize(12, 8));
+    // A page without a style sheet of its own does not keep the last one.
+    QVERIFY(browser->document()->defaultStyleSheet().isEmpty());
+}
+
+void TestHelpViewer::links_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("page");
+    const QString here = QStringLiteral("/pages/sub/links.htm");
+    QTest::newRow("web") << "web link" << "https://example.org/lenses" << here;
+    QTest::newRow("mail") << "mail link" << "mailto:help@example.org" << here;
+    QTest::newRow("file") << "file link" << "" << here;
+    QTest::newRow("script") << "script link" << "" << here;
+    QTest::newRow("other help file") << "other help file link" << "" << here;
+    QTest::newRow("climbing") << "climbing link" << "" << here;
+    QTest::newRow("inside") << "inside link" << "" << "/pages/second.htm";
+    QTest::newRow("anchor") << "anchor link" << "" << "/pages/pictures.htm";
+}
+
+void TestHelpViewer::links() {
+    QFETCH(QString, link);
+    QFETCH(QString, opened);
+    QFETCH(QString, page);
+    LinkRecorder links;
+    HelpWindow window(load(kFixtureFile), StartTab::Contents, links);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.browser()->openPage(QStringLiteral("/pages/sub/links.htm"));
+
+    clickText(window.browser(), link);
+    QCOMPARE(links.opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
+    QCOMPARE(window.browser()->currentPage(), page);
+    QVERIFY(!pageText(window.browser()).contains(QStringLiteral("Page not found")));
+}
+
+void TestHelpViewer::climbingReferencesReadNothing() {
+    // A real file where a resolver that climbed would find it.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("outside")));
+    writeFile(dir.filePath(QStringLiteral("outside/secret.png")), fileBytes(
+                  QFINDTESTDATA("data/fixture/images/red.png")));
+    const QString oldCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    auto restore = qScopeGuard([&] { QDir::setCurrent(oldCurrent); });
+
+    LinkRecorder links;
+    HelpWindow window(load(kFixtureFile), StartTab::Contents, links);
+    HelpBrowser* browser = window.browser();
+    browser->openPage(QStringLiteral("/pages/sub/links.htm"));
+    for (const QString& ref :
+         {QStringLiteral("../../../../outside/secret.png"), QStringLiteral("outside/secret.png"),
+          QStringLiteral("../../../outside/secret.png"),
+          QUrl::fromLocalFile(dir.filePath(QStringLiteral("outside/secret.png"))).toString()}) {
+        QVERIFY2(browser->loadResource(QTextDocument::ImageResource, QUrl(ref))
+                     .value<QImage>()
+                     .isNull(),
+                 qPrintable(ref));
+        // Through the document too, which otherwise looks on disk for what is not found.
+        QVERIFY2(browser->document()
+                     ->resource(QTextDocument::ImageResource, QUrl(ref))
+                     .value<QImage>()
+                     .isNull(),
+                 qPrintable(ref));
+        QVERIFY(browser->loadResource(QTextDocument::HtmlResource, QUrl(ref))
+                    .toByteArray()
+                    .isEmpty());
+    }
+    QCOMPARE(browser->currentPage(), QStringLiteral("/pages/sub/links.htm"));
+}
+
+void TestHelpViewer::history() {
+    LinkRecorder links;
+    HelpWindow window(load(kFixtureFile), StartTab::Contents, links);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    HelpBrowser* browser = window.browser();
+    QVERIFY(!window.backAction()->isEnabled());
+    QVERIFY(!window.forwardAction()->isEnabled());
+
+    clickText(browser, QStringLiteral("To the second page"));
+    QCOMPARE(browser->currentPage(), QStringLiteral("/pages/second.htm"));
+    browser->openPage(QStringLiteral("/pages/pictures.htm"));
+    QVERIFY(window.backAction()->isEnabled());
+
+    window.backAction()->trigger();
+    QCOMPARE(browser->currentPage(), QStringLiteral("/pages/second.htm"));
+    QVERIFY(window.forwardAction()->isEnabled());
+    QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(browser->currentPage(), QStringLiteral("/pages/start.htm"));
+    QVERIFY(!window.backAction()->isEnabled());
+    QTest::keyClick(&window, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(browser->currentPage(), QStringLiteral("/pages/second.htm"));
+
+    // Home from the middle of the history drops what lay ahead.
+    QTest::keyClick(&window, Qt::Key_Home, Qt::AltModifier);
+    QCOMPARE(browser->currentPage(), QStringLiteral("/pages/start.htm"));
+    QVERIFY(!window.forwardAction()->isEnabled());
+    window.backAction()->trigger();
+    QCOMPARE(browser->currentPage(), QStringLiteral("/pages/second.htm"));
+}
+
+// ---- files that are not what they should be ---------------------------------------------
+
+void TestHelpViewer::badFiles_data() {
+    QTest::addColumn<QByteArray>("bytes"); // written to a file; a null array writes none
+    QTest::addColumn<QString>("reason");   // a piece of the error text
+
+    const QByteArray good = fileBytes(kFixtureFile);
+    QVERIFY(good.size() > 4000);
+    QTest::newRow("missing") << QByteArray() << "does not exist";
+    QTest::newRow("empty") << QByteArray("") << "empty";
+    QTest::newRow("text") << QByteArray("<html>not a help file</html>") << "not a compiled";
+    for (const qsizetype size : {qsizetype(3), qsizetype(0x40), qsizetype(0x100),
+                                 good.size() / 4, good.size() / 2, good.size() - 64})
+        QTest::addRow("truncated to %lld bytes", qlonglong(size)) << good.left(size) << "";
+
+    // The compressed pages lie in the last third; damaged, they read back as zeros.
+    QByteArray overwritten = good;
+    for (qsizetype i = good.size() * 3 / 4; i < good.size() * 3 / 4 + 512; ++i)
+        overwritten[i] = char(0xA5);
+    QTest::newRow("compressed data overwritten") << overwritten << "damaged";
+
+    QByteArray random(20000, Qt::Uninitialized);
+    QRandomGenerator rng(20240501);
+    for (char& c : random)
+        c = char(rng.bounded(256));
+    QTest::newRow("random bytes") << random << "not a compiled";
+    random.replace(0, 4, "ITSF");
+    QTest::newRow("random bytes behind the magic") << random << "damaged";
+}
+
+void TestHelpViewer::badFiles() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("Help.chm"));
+    if (!bytes.isNull())
+        writeFile(file, bytes);
+
+    QString error;
+    QVERIFY(!loadHelpFile(file, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
+}
+
+void TestHelpViewer::damageAnywhereIsReportedOrHarmless() {
+    // Damage at any place of the file either gives a reason, or leaves the contents,
+    // index and start page exactly as the intact file has them.
+    const QByteArray good = fileBytes(kFixtureFile);
+    const HelpFile intact = load(kFixtureFile);
+    const QByteArray intactHome = *intact.archive->read(intact.homePage);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("Help.chm"));
+    int refused = 0;
+    int tried = 0;
+    for (const char pattern : {char(0x5A), char(0xFF), char(0x00)}) {
+        for (qsizetype at = 0; at < good.size(); at += 97) {
+            QByteArray bytes = good;
+            for (qsizetype i = at; i < qMin(at + 64, bytes.size()); ++i)
+                bytes[i] = pattern == 0x5A ? char(bytes[i] ^ pattern) : pattern;
+            if (bytes == good)
+                continue;
+            ++tried;
+            writeFile(file, bytes);
+            QString error;
+            std::optional<HelpFile> help = loadHelpFile(file, &error);
+            if (!help) {
+                QVERIFY(!error.isEmpty());
+                ++refused;
+                continue;
+            }
+            const QString where = QStringLiteral("damage at %1").arg(at);
+            QVERIFY2(render(help->contents) == render(intact.contents), qPrintable(where));
+            QVERIFY2(render(help->index) == render(intact.index), qPrintable(where));
+            QVERIFY2(help->archive->read(help->homePage) == intactHome, qPrintable(where));
+            for (const QString& page : help->archive->files())
+                help->archive->read(page); // may fail; must not crash
+        }
+    }
+    QVERIFY(refused > 0 && refused < tried);
+}
+
+void TestHelpViewer::pathWithBlanksAndNonLatinLetters() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("Hilfe \u00dcn\u00efc\u00f8d\u00e9 "
+                                                       "\u041f\u043e\u043c\u043e\u0449\u044c"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/Zorvane Hilfe \u00e9.chm");
+    QVERIFY(QFile::copy(kHelpFile, file));
+
+    QString error;
+    std::optional<HelpFile> help = loadHelpFile(file, &error);
+    QVERIFY2(help, qPrintable(error));
+    QCOMPARE(help->archive->fileName(), file);
+    LinkRecorder links;
+    HelpWindow window(std::move(*help), StartTab::Index, links);
+    QVERIFY(window.contentsTree()->topLevelItemCount() > 0);
+    QVERIFY(!pageText(window.browser()).trimmed().isEmpty());
+}
+
+QTEST_MAIN(TestHelpViewer)
+#include "tst_helpviewer.moc"

@@ -1,0 +1,39 @@
+// libFuzzer entry: any bytes through the contents, index and page readers. They must end,
+// stay inside their buffers and give a tree no deeper than they promise.
+
+#include "viewer/sitemap.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+int depth(const std::vector<zorvane::help::ContentsEntry>& entries) {
+    int deepest = 0;
+    for (const auto& entry : entries) {
+        const int d = 1 + depth(entry.children);
+        if (d > deepest)
+            deepest = d;
+    }
+    return deepest;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace zorvane::help;
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = decodeSitemap(bytes);
+    const auto contents = parseContents(text);
+    if (depth(contents) > kMaxSitemapDepth)
+        std::abort();
+    const auto index = parseIndex(text);
+    for (const IndexEntry& entry : index)
+        if (entry.keyword.isEmpty() || entry.topics.empty())
+            std::abort();
+    linkedStyleSheets(text);
+    pageTitle(text);
+    return 0;
+}

@@ -1,0 +1,120 @@
+#include "viewer/helpfile.hpp"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+
+namespace zorvane::help {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("HelpFile", text); }
+
+// Whether decoded sitemap bytes look like a sitemap at all: damage that leaves the
+// length right gives bytes without any of its tags.
+bool looksLikeSitemap(const QString& text) {
+    return text.contains(u"<ul", Qt::CaseInsensitive) ||
+           text.contains(u"<object", Qt::CaseInsensitive);
+}
+
+QString firstLocal(const ChmArchive& archive, const std::vector<ContentsEntry>& entries) {
+    for (const ContentsEntry& entry : entries) {
+        const QString target = sitemapTarget(archive, entry.local);
+        if (!target.isEmpty())
+            return target;
+        const QString child = firstLocal(archive, entry.children);
+        if (!child.isEmpty())
+            return child;
+    }
+    return {};
+}
+
+} // namespace
+
+bool looksLikeHtml(const QByteArray& bytes) {
+    if (bytes.contains('\0'))
+        return false;
+    QByteArrayView rest(bytes);
+    if (rest.startsWith("\xEF\xBB\xBF"))
+        rest = rest.sliced(3);
+    rest = rest.trimmed();
+    return rest.startsWith('<');
+}
+
+QString sitemapTarget(const ChmArchive& archive, const QString& local) {
+    QString path = local.trimmed();
+    // "ms-its:Help.chm::/topics/a.htm" and "mk:@MSITStore:Help.chm::/topics/a.htm" name
+    // a page of a help file; only this same file is followed.
+    const qsizetype sep = path.indexOf(u"::");
+    if (sep >= 0) {
+        QString file = path.left(sep);
+        for (const char16_t* prefix : {u"ms-its:", u"mk:@msitstore:", u"its:"}) {
+            if (file.startsWith(QStringView(prefix), Qt::CaseInsensitive)) {
+                file = file.mid(QStringView(prefix).size());
+                break;
+            }
+        }
+        file.replace(u'\\', u'/');
+        const QString ours = QFileInfo(archive.fileName()).fileName();
+        if (file.section(u'/', -1).compare(ours, Qt::CaseInsensitive) != 0)
+            return {};
+        path = path.mid(sep + 2);
+    } else if (path.contains(u':')) {
+        return {}; // another scheme
+    }
+    path = path.section(u'#', 0, 0).section(u'?', 0, 0);
+    if (path.isEmpty())
+        return {};
+    return resolveArchivePath(QStringLiteral("/"), path);
+}
+
+std::optional<HelpFile> loadHelpFile(const QString& fileName, QString* error) {
+    auto fail = [error](const QString& reason) -> std::optional<HelpFile> {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    };
+    HelpFile help;
+    QString reason;
+    if (!ChmArchive::survivesReading(fileName))
+        return fail(tr("The file is damaged: reading it fails."));
+    help.archive = ChmArchive::open(fileName, &reason);
+    if (!help.archive)
+        return fail(reason);
+    const ChmArchive& archive = *help.archive;
+
+    if (!archive.contentsFile().isEmpty()) {
+        const std::optional<QByteArray> bytes = archive.read(archive.contentsFile(), &reason);
+        if (!bytes)
+            return fail(reason);
+        const QString text = decodeSitemap(*bytes);
+        if (!looksLikeHtml(*bytes) || !looksLikeSitemap(text))
+            return fail(tr("The file is damaged: its table of contents cannot be read."));
+        help.contents = parseContents(text);
+    }
+    if (!archive.indexFile().isEmpty()) {
+        const std::optional<QByteArray> bytes = archive.read(archive.indexFile(), &reason);
+        if (!bytes)
+            return fail(reason);
+        const QString text = decodeSitemap(*bytes);
+        if (!looksLikeHtml(*bytes) || !looksLikeSitemap(text))
+            return fail(tr("The file is damaged: its index cannot be read."));
+        help.index = parseIndex(text);
+    }
+
+    help.homePage = archive.defaultTopic();
+    if (help.homePage.isEmpty())
+        help.homePage = firstLocal(archive, help.contents);
+    if (help.homePage.isEmpty())
+        return fail(tr("The file has no start page and no table of contents."));
+    const std::optional<QByteArray> home = archive.read(help.homePage, &reason);
+    if (!home)
+        return fail(reason);
+    if (!looksLikeHtml(*home))
+        return fail(tr("The file is damaged: its start page cannot be read."));
+
+    help.title = archive.title().isEmpty() ? tr("Zorvane Help") : archive.title();
+    return help;
+}
+
+} // namespace zorvane::help

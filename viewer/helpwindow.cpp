@@ -1,0 +1,396 @@
+#include "viewer/helpwindow.hpp"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QHash>
+#include <QImage>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace zorvane::help {
+
+namespace {
+
+class DesktopLinkOpener final : public LinkOpener {
+public:
+    // The desktop says no more than that it failed, and the help page has no better
+    // answer to give: the outcome is left alone.
+    void open(const QUrl& url) override { QDesktopServices::openUrl(url); }
+};
+
+constexpr int kLocalRole = Qt::UserRole;
+
+// The desktop theme's home icon, else a small house in the style's text colour.
+QIcon homeIcon(const QWidget* widget) {
+    if (QIcon::hasThemeIcon(QStringLiteral("go-home")))
+        return QIcon::fromTheme(QStringLiteral("go-home"));
+    const int size = widget->style()->pixelMetric(QStyle::PM_ToolBarIconSize);
+    QPixmap pixmap(size * 2, size * 2); // drawn at twice the size for sharp scaling
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixmap.width() / 16.0, pixmap.height() / 16.0);
+    painter.setPen(QPen(widget->palette().color(QPalette::ButtonText), 1.4, Qt::SolidLine,
+                        Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF({{1.5, 8.0}, {8.0, 2.0}, {14.5, 8.0}}));
+    painter.drawPolyline(QPolygonF({{3.5, 6.5}, {3.5, 14.0}, {12.5, 14.0}, {12.5, 6.5}}));
+    painter.drawRect(QRectF(6.5, 9.5, 3.0, 4.5));
+    painter.end();
+    return QIcon(pixmap);
+}
+constexpr int kKeywordRole = Qt::UserRole + 1;
+
+QString missingPage(const QString& path) {
+    return QStringLiteral("<h3>%1</h3><p>%2</p>")
+        .arg(HelpBrowser::tr("Page not found"),
+             HelpBrowser::tr("The page %1 cannot be read from the help file.")
+                 .arg(path.toHtmlEscaped()));
+}
+
+} // namespace
+
+LinkOpener& desktopLinkOpener() {
+    static DesktopLinkOpener opener;
+    return opener;
+}
+
+// ---------------------------------------------------------------------------------------
+
+HelpBrowser::HelpBrowser(const ChmArchive& archive, LinkOpener& opener, QWidget* parent)
+    : QTextBrowser(parent), archive_(archive), opener_(opener) {
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::followLink);
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+    // Anything not found answers with an empty value rather than none: given none, the
+    // document would look for the name on disk.
+    const QVariant nothing = type == QTextDocument::ImageResource ? QVariant(QImage())
+                                                                   : QVariant(QByteArray());
+    if (!name.scheme().isEmpty() || !name.host().isEmpty())
+        return nothing;
+    const QString path = resolveArchivePath(currentPage_, name.path());
+    if (path.isEmpty())
+        return nothing;
+    const std::optional<QByteArray> data = archive_.read(path);
+    if (!data)
+        return nothing;
+    switch (type) {
+    case QTextDocument::ImageResource:
+        return QImage::fromData(*data);
+    case QTextDocument::StyleSheetResource:
+    case QTextDocument::HtmlResource:
+        return decodeSitemap(*data);
+    default:
+        return *data;
+    }
+}
+
+void HelpBrowser::openPage(const QString& path, const QString& fragment) {
+    if (path.isEmpty())
+        return;
+    if (position_ >= 0 && history_[position_].path == path &&
+        history_[position_].fragment == fragment)
+        return;
+    history_.resize(position_ + 1);
+    history_.push_back({path, fragment});
+    position_ = static_cast<int>(history_.size()) - 1;
+    show(history_.back());
+    historyMoved();
+}
+
+void HelpBrowser::backward() {
+    if (!isBackwardAvailable())
+        return;
+    --position_;
+    show(history_[position_]);
+    historyMoved();
+}
+
+void HelpBrowser::forward() {
+    if (!isForwardAvailable())
+        return;
+    ++position_;
+    show(history_[position_]);
+    historyMoved();
+}
+
+void HelpBrowser::home() { openPage(homePage_); }
+
+void HelpBrowser::reload() {
+    if (position_ < 0)
+        return;
+    const Place place = history_[position_];
+    currentPage_.clear(); // shows the page afresh, not only its anchor
+    show(place);
+}
+
+void HelpBrowser::historyMoved() {
+    emit backwardAvailable(isBackwardAvailable());
+    emit forwardAvailable(isForwardAvailable());
+    emit historyChanged();
+}
+
+void HelpBrowser::show(const Place& place) {
+    if (place.path != currentPage_) {
+        currentPage_ = place.path;
+        const std::optional<QByteArray> bytes = archive_.read(place.path);
+        QString styles;
+        QString html;
+        if (bytes && looksLikeHtml(*bytes)) {
+            html = decodeSitemap(*bytes);
+            // The document does not fetch linked style sheets itself.
+            const QStringList sheets = linkedStyleSheets(html);
+            for (const QString& sheet : sheets) {
+                const QString cssPath = resolveArchivePath(place.path, sheet);
+                if (cssPath.isEmpty())
+                    continue;
+                if (const std::optional<QByteArray> css = archive_.read(cssPath))
+                    styles += decodeSitemap(*css) + u'\n';
+            }
+        } else {
+            html = missingPage(place.path);
+        }
+        document()->setDefaultStyleSheet(styles);
+        setHtml(html);
+        emit pageShown(place.path);
+    }
+    if (!place.fragment.isEmpty())
+        scrollToAnchor(place.fragment);
+    else
+        verticalScrollBar()->setValue(0);
+}
+
+void HelpBrowser::followLink(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"http" || scheme == u"https" || scheme == u"mailto") {
+        opener_.open(url);
+        return;
+    }
+    if (scheme.isEmpty() && url.host().isEmpty()) {
+        if (url.path().isEmpty()) {
+            if (url.hasFragment() && position_ >= 0)
+                openPage(currentPage_, url.fragment());
+            return;
+        }
+        openPage(resolveArchivePath(currentPage_, url.path()), url.fragment());
+        return;
+    }
+    if (scheme == u"ms-its" || scheme == u"mk" || scheme == u"its") {
+        // A page of this same file named in full; other files are not followed.
+        const QString whole = QUrl::fromPercentEncoding(
+            url.toString(QUrl::RemoveFragment | QUrl::FullyEncoded).toUtf8());
+        openPage(sitemapTarget(archive_, whole), url.fragment());
+    }
+    // file:, javascript: and whatever else: nothing happens.
+}
+
+// ---------------------------------------------------------------------------------------
+
+StartTab startTabFor(const QString& command) {
+    return command.trimmed() == u"2" ? StartTab::Index : StartTab::Contents;
+}
+
+HelpWindow::HelpWindow(HelpFile help, StartTab tab, LinkOpener& opener, QWidget* parent)
+    : QMainWindow(parent), help_(std::move(help)) {
+    setWindowTitle(help_.title);
+
+    browser_ = new HelpBrowser(*help_.archive, opener, this);
+    browser_->setHomePage(help_.homePage);
+
+    tabs_ = new QTabWidget(this);
+    contents_ = new QTreeWidget(tabs_);
+    contents_->setHeaderHidden(true);
+    contents_->setUniformRowHeights(true);
+    tabs_->addTab(contents_, tr("Contents"));
+
+    auto* indexPane = new QWidget(tabs_);
+    auto* indexLayout = new QVBoxLayout(indexPane);
+    filter_ = new QLineEdit(indexPane);
+    filter_->setPlaceholderText(tr("Type a keyword"));
+    filter_->setClearButtonEnabled(true);
+    keywords_ = new QListWidget(indexPane);
+    topicsLabel_ = new QLabel(indexPane);
+    topicsLabel_->setWordWrap(true);
+    topics_ = new QListWidget(indexPane);
+    indexLayout->addWidget(filter_);
+    indexLayout->addWidget(keywords_, 3);
+    indexLayout->addWidget(topicsLabel_);
+    indexLayout->addWidget(topics_, 1);
+    topicsLabel_->hide();
+    topics_->hide();
+    tabs_->addTab(indexPane, tr("Index"));
+
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(tabs_);
+    splitter->addWidget(browser_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({280, 620});
+    setCentralWidget(splitter);
+
+    auto* bar = addToolBar(tr("Navigation"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"));
+    back_->setShortcut(QKeySequence::Back);
+    forward_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Forward"));
+    forward_->setShortcut(QKeySequence::Forward);
+    home_ = bar->addAction(homeIcon(this), tr("Home"));
+    home_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    connect(back_, &QAction::triggered, browser_, &HelpBrowser::backward);
+    connect(forward_, &QAction::triggered, browser_, &HelpBrowser::forward);
+    connect(home_, &QAction::triggered, browser_, &HelpBrowser::home);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+    connect(browser_, &HelpBrowser::pageShown, this, &HelpWindow::pageShown);
+
+    buildContents();
+    buildIndex();
+
+    resize(900, 650);
+    tabs_->setCurrentIndex(tab == StartTab::Index ? 1 : 0);
+    browser_->home();
+    if (tab == StartTab::Index)
+        filter_->setFocus();
+    else
+        contents_->setFocus();
+}
+
+HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::buildContents() {
+    // Iterative, so the depth of the tree never meets the depth of the stack.
+    struct Pending {
+        const std::vector<ContentsEntry>* entries;
+        QTreeWidgetItem* parent;
+    };
+    std::vector<Pending> pending{{&help_.contents, nullptr}};
+    while (!pending.empty()) {
+        const Pending next = pending.back();
+        pending.pop_back();
+        for (const ContentsEntry& entry : *next.entries) {
+            auto* item = next.parent ? new QTreeWidgetItem(next.parent)
+                                     : new QTreeWidgetItem(contents_);
+            item->setText(0, entry.title.isEmpty() ? entry.local : entry.title);
+            item->setData(0, kLocalRole, entry.local);
+            if (!entry.children.empty())
+                pending.push_back({&entry.children, item});
+        }
+    }
+    contents_->expandAll();
+    auto open = [this](QTreeWidgetItem* item) {
+        if (item)
+            openLocal(item->data(0, kLocalRole).toString());
+    };
+    connect(contents_, &QTreeWidget::itemClicked, this, open);
+    connect(contents_, &QTreeWidget::itemActivated, this, open);
+}
+
+void HelpWindow::buildIndex() {
+    for (int i = 0; i < static_cast<int>(help_.index.size()); ++i) {
+        auto* item = new QListWidgetItem(help_.index[i].keyword, keywords_);
+        item->setData(kKeywordRole, i);
+    }
+    connect(filter_, &QLineEdit::textChanged, this, &HelpWindow::filterKeywords);
+    connect(filter_, &QLineEdit::returnPressed, this, [this] {
+        chooseKeyword(keywords_->currentItem());
+    });
+    connect(keywords_, &QListWidget::itemClicked, this, &HelpWindow::chooseKeyword);
+    connect(keywords_, &QListWidget::itemActivated, this, &HelpWindow::chooseKeyword);
+    auto openTopic = [this](QListWidgetItem* item) {
+        if (item)
+            openLocal(item->data(kLocalRole).toString());
+    };
+    connect(topics_, &QListWidget::itemClicked, this, openTopic);
+    connect(topics_, &QListWidget::itemActivated, this, openTopic);
+}
+
+void HelpWindow::filterKeywords(const QString& text) {
+    const QString wanted = text.trimmed();
+    QListWidgetItem* first = nullptr;
+    for (int row = 0; row < keywords_->count(); ++row) {
+        QListWidgetItem* item = keywords_->item(row);
+        const bool shown = item->text().contains(wanted, Qt::CaseInsensitive);
+        item->setHidden(!shown);
+        if (shown && !first)
+            first = item;
+    }
+    keywords_->setCurrentItem(first);
+    if (first)
+        keywords_->scrollToItem(first);
+}
+
+void HelpWindow::chooseKeyword(QListWidgetItem* item) {
+    if (!item || item->isHidden())
+        return;
+    const int at = item->data(kKeywordRole).toInt();
+    if (at < 0 || at >= static_cast<int>(help_.index.size()))
+        return;
+    const IndexEntry& entry = help_.index[at];
+    topics_->clear();
+    if (entry.topics.size() == 1) {
+        topicsLabel_->hide();
+        topics_->hide();
+        openLocal(entry.topics.front().local);
+        return;
+    }
+    topicsLabel_->setText(tr("Topics for \u201c%1\u201d:").arg(entry.keyword));
+    for (const IndexTopic& topic : entry.topics) {
+        auto* choice = new QListWidgetItem(topicLabel(topic), topics_);
+        choice->setData(kLocalRole, topic.local);
+    }
+    topicsLabel_->show();
+    topics_->show();
+    topics_->setCurrentRow(0);
+}
+
+QString HelpWindow::topicLabel(const IndexTopic& topic) const {
+    if (!topic.title.isEmpty())
+        return topic.title;
+    const QString path = sitemapTarget(*help_.archive, topic.local);
+    if (!path.isEmpty()) {
+        if (const std::optional<QByteArray> page = help_.archive->read(path)) {
+            const QString title = pageTitle(decodeSitemap(*page));
+            if (!title.isEmpty())
+                return title;
+        }
+    }
+    return topic.local;
+}
+
+void HelpWindow::openLocal(const QString& local) {
+    const QString path = sitemapTarget(*help_.archive, local);
+    if (path.isEmpty())
+        return;
+    const qsizetype hash = local.indexOf(u'#');
+    browser_->openPage(path, hash >= 0 ? local.mid(hash + 1) : QString());
+}
+
+void HelpWindow::pageShown(const QString& path) {
+    // The contents follow the page, whichever way it was reached.
+    for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
+        if (sitemapTarget(*help_.archive, (*it)->data(0, kLocalRole).toString()) == path) {
+            const QSignalBlocker blocker(contents_);
+            contents_->setCurrentItem(*it);
+            return;
+        }
+    }
+}
+
+} // namespace zorvane::help

@@ -1,0 +1,125 @@
+#pragma once
+
+// The help viewer's window: contents and index on the left, the topic on the right.
+
+#include "viewer/helpfile.hpp"
+
+#include <QMainWindow>
+#include <QTextBrowser>
+
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace zorvane::help {
+
+// Hands a web or mail address to the desktop's browser or mail program.
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    virtual void open(const QUrl& url) = 0;
+};
+
+LinkOpener& desktopLinkOpener();
+
+// Shows the pages of one archive. Every page, picture and style sheet comes from the
+// archive, resolved against the folder of the page shown; nothing is read from disk or
+// network. Web and mail links go to the opener when clicked; other schemes do nothing.
+class HelpBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    HelpBrowser(const ChmArchive& archive, LinkOpener& opener, QWidget* parent = nullptr);
+
+    // Shows a page by archive path, adding it to the history.
+    void openPage(const QString& path, const QString& fragment = {});
+    void setHomePage(const QString& path) { homePage_ = path; }
+    QString currentPage() const { return currentPage_; }
+
+    bool isBackwardAvailable() const { return position_ > 0; }
+    bool isForwardAvailable() const { return position_ + 1 < static_cast<int>(history_.size()); }
+
+    QVariant loadResource(int type, const QUrl& name) override;
+
+public slots:
+    void backward() override;
+    void forward() override;
+    void home() override;
+    void reload() override;
+
+signals:
+    void pageShown(const QString& path);
+
+private:
+    struct Place {
+        QString path;
+        QString fragment;
+    };
+    void followLink(const QUrl& url);
+    void show(const Place& place);
+    void historyMoved();
+
+    const ChmArchive& archive_;
+    LinkOpener& opener_;
+    QString homePage_;
+    QString currentPage_;
+    std::vector<Place> history_;
+    int position_ = -1;
+};
+
+enum class StartTab { Contents, Index };
+
+// The tab a command of the planner's Help menu asks for: "2" the index, anything else
+// (usually "1", or nothing) the contents.
+StartTab startTabFor(const QString& command);
+
+class HelpWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    HelpWindow(HelpFile help, StartTab tab, LinkOpener& opener = desktopLinkOpener(),
+               QWidget* parent = nullptr);
+    ~HelpWindow() override;
+
+    const HelpFile& helpFile() const { return help_; }
+    QTabWidget* tabs() const { return tabs_; }
+    QTreeWidget* contentsTree() const { return contents_; }
+    QLineEdit* indexFilter() const { return filter_; }
+    QListWidget* keywordList() const { return keywords_; }
+    // The topics of the keyword chosen last, shown when it has several.
+    QListWidget* topicList() const { return topics_; }
+    HelpBrowser* browser() const { return browser_; }
+    QAction* backAction() const { return back_; }
+    QAction* forwardAction() const { return forward_; }
+    QAction* homeAction() const { return home_; }
+
+    // Opens the keyword's topic, or offers its topics when it has several.
+    void chooseKeyword(QListWidgetItem* item);
+
+private:
+    void buildContents();
+    void buildIndex();
+    void filterKeywords(const QString& text);
+    void openLocal(const QString& local);
+    QString topicLabel(const IndexTopic& topic) const;
+    void pageShown(const QString& path);
+
+    HelpFile help_;
+    HelpBrowser* browser_;
+    QTabWidget* tabs_;
+    QTreeWidget* contents_;
+    QLineEdit* filter_;
+    QListWidget* keywords_;
+    QLabel* topicsLabel_;
+    QListWidget* topics_;
+    QAction* back_;
+    QAction* forward_;
+    QAction* home_;
+};
+
+} // namespace zorvane::help
