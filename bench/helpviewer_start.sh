@@ -1,75 +1,61 @@
 #!/usr/bin/env bash
-# Start-up time of the help viewer against Debian's xchm on the same help file: from the
-# moment the process is started until its window is on screen with the help file's title,
-# which both programs show only once the file is read and its contents are in the window.
-# Runs each program N times (default 15) after one warm-up run each, alternating, under
-# a private X server, and prints the median of each in milliseconds.
+# bench/helpviewer_start.sh [RUNS]
 #
-#   bench/helpviewer_start.sh [N]        (build folder: $ZORVANE_BUILD_DIR or ./build)
+# Start-up time of the help viewer against Debian's xchm on the same help file: from just
+# before the process is spawned until a window of it is on screen with the help file's
+# title, which both programs show only once the file is read and its contents are in the
+# window. startup_probe does the timing (it listens to the X server; no polling). Each
+# program runs RUNS times (15 unless told) after one untimed start each, in turns, on a
+# private Xvfb display; prints the median and every run of each in milliseconds.
 set -euo pipefail
 
+runs=${1:-15}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZORVANE_BUILD_DIR:-$root/build}
-runs=${1:-15}
 
-if [[ -z ${DISPLAY:-} ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+if [[ -z ${ZORVANE_HELPVIEWER_ON_XVFB:-} ]]; then
+    export ZORVANE_HELPVIEWER_ON_XVFB=1
+    exec xvfb-run -a -s "-screen 0 1280x800x24" bash "${BASH_SOURCE[0]}" "$@"
 fi
 
 help_file=$build/Help.chm
-viewer=$build/zorvane-help
-for needed in "$help_file" "$viewer"; do
-    [[ -e $needed ]] || { echo "missing $needed: build the project first" >&2; exit 1; }
+for needed in "$help_file" "$build/zorvane-help" "$build/startup_probe"; do
+    [[ -e $needed ]] || { echo "missing $needed: build the project first" >&2; exit 2; }
 done
-command -v xchm >/dev/null || { echo "xchm is not installed" >&2; exit 1; }
-command -v xdotool >/dev/null || { echo "xdotool is not installed" >&2; exit 1; }
+xchm=$(command -v xchm) || { echo "xchm is not installed" >&2; exit 2; }
 
-# The title both programs give the window once the file is open.
+unset QT_QPA_PLATFORM
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# xchm remembers its last files and window in the user's home: give it one of its own.
+export HOME=$scratch/home
+mkdir "$HOME"
+
+# The title both programs give their window once the file is open.
 title="Zorvane Help"
 
-# Milliseconds from starting the command until a visible window carries the title.
 time_start() {
-    local start now pid
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1 &
-    pid=$!
-    while ! xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            echo "the program ended before showing its window: $*" >&2
-            return 1
-        fi
-        sleep 0.002
-        now=$(date +%s%N)
-        if (((now - start) > 30000000000)); then
-            kill "$pid"
-            echo "no window after 30 s: $*" >&2
-            return 1
-        fi
-    done
-    now=$(date +%s%N)
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null || true
-    # Wait until the window is gone so the next run starts on an empty screen.
-    while xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do sleep 0.01; done
-    echo $(((now - start) / 1000000))
+    "$build/startup_probe" --title "$title" "$@" 2>>"$scratch/errors"
 }
 
 median() {
-    sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-time_start "$viewer" "$help_file" 1 >/dev/null
-time_start xchm "$help_file" >/dev/null
+time_start "$build/zorvane-help" "$help_file" 1 >/dev/null
+time_start "$xchm" "$help_file" >/dev/null
 
-ours=()
-theirs=()
-for ((i = 0; i < runs; i++)); do
-    ours+=("$(time_start "$viewer" "$help_file" 1)")
-    theirs+=("$(time_start xchm "$help_file")")
+: >"$scratch/ours.ms"
+: >"$scratch/xchm.ms"
+for ((i = 0; i < runs; ++i)); do
+    time_start "$build/zorvane-help" "$help_file" 1 >>"$scratch/ours.ms"
+    time_start "$xchm" "$help_file" >>"$scratch/xchm.ms"
 done
 
-printf 'runs: %d each, help file %s\n' "$runs" "$help_file"
+printf 'runs: %d each, help file %s (%s bytes)\n' "$runs" "$help_file" "$(stat -c %s "$help_file")"
 printf 'zorvane-help Help.chm 1: median %s ms  (all: %s)\n' \
-    "$(printf '%s\n' "${ours[@]}" | median)" "${ours[*]}"
+    "$(median <"$scratch/ours.ms")" "$(tr '\n' ' ' <"$scratch/ours.ms")"
 printf 'xchm Help.chm:           median %s ms  (all: %s)\n' \
-    "$(printf '%s\n' "${theirs[@]}" | median)" "${theirs[*]}"
+    "$(median <"$scratch/xchm.ms")" "$(tr '\n' ' ' <"$scratch/xchm.ms")"

@@ -1,8 +1,10 @@
-// startup_probe PROGRAM [ARGUMENT...]
+// startup_probe [--title TEXT] PROGRAM [ARGUMENT...]
 //
 // Starts the program once on the X display of $DISPLAY and prints, in milliseconds, the
 // wall time from just before it is spawned to the moment the X server maps its first
-// top-level window, then ends it. The probe listens for the map on the root window
+// top-level window, then ends it. With --title, the clock stops instead when a mapped
+// window of the program has a title that contains TEXT (a program that shows its window
+// first and names it once its work is done is timed to the naming). The probe listens for the map on the root window
 // instead of polling, so the figure is not rounded to a polling period. It expects no
 // window manager (Xvfb as xvfb-run starts it): top-level windows are the root's children.
 // Exit status: 0 with a figure, 1 when the program quit or showed nothing in time.
@@ -12,6 +14,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include <poll.h>
 #include <signal.h>
@@ -42,6 +46,26 @@ long windowPid(Display* display, Window window) {
     return pid;
 }
 
+// The window's title, _NET_WM_NAME (UTF-8) if set, else WM_NAME.
+std::string windowTitle(Display* display, Window window) {
+    std::string title;
+    for (const Atom name : {XInternAtom(display, "_NET_WM_NAME", False), XA_WM_NAME}) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, name, 0, 1024, False, AnyPropertyType, &type,
+                               &format, &count, &after, &data) == Success &&
+            data && format == 8)
+            title.assign(reinterpret_cast<const char*>(data), count);
+        if (data)
+            XFree(data);
+        if (!title.empty())
+            break;
+    }
+    return title;
+}
+
 // A window may be gone by the time its properties are read; that is no error here.
 int ignoreErrors(Display*, XErrorEvent*) {
     return 0;
@@ -62,8 +86,14 @@ void stop(pid_t child) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const char* wantedTitle = nullptr;
+    if (argc >= 3 && std::string_view(argv[1]) == "--title") {
+        wantedTitle = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PROGRAM [ARGUMENT...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--title TEXT] PROGRAM [ARGUMENT...]\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -89,7 +119,17 @@ int main(int argc, char* argv[]) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
+            bool shown = false;
             if (event.type == MapNotify && windowPid(display, event.xmap.window) == child) {
+                const Window window = event.xmap.window;
+                XSelectInput(display, window, PropertyChangeMask);
+                shown = !wantedTitle ||
+                        windowTitle(display, window).find(wantedTitle) != std::string::npos;
+            } else if (event.type == PropertyNotify && wantedTitle) {
+                shown = windowTitle(display, event.xproperty.window).find(wantedTitle) !=
+                        std::string::npos;
+            }
+            if (shown) {
                 const Clock::time_point mapped = Clock::now();
                 std::printf("%.3f\n",
                             std::chrono::duration<double, std::milli>(mapped - start).count());
