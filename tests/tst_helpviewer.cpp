@@ -34,7 +34,7 @@ namespace {
 const QString kHelpFile = QStringLiteral(ZORVANE_HELP_FILE);
 const QString kFixtureFile = QStringLiteral(FIXTURE_HELP_FILE);
 
-class LinkRecorder : public LinkOpener {
+class LinkRecorder : public zorvane::UrlOpener {
 public:
     void open(const QUrl& url) override { opened << url; }
     QList<QUrl> opened;

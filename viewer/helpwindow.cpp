@@ -1,7 +1,6 @@
 #include "viewer/helpwindow.hpp"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QHash>
 #include <QImage>
 #include <QIcon>
@@ -22,13 +21,6 @@
 namespace zorvane::help {
 
 namespace {
-
-class DesktopLinkOpener final : public LinkOpener {
-public:
-    // The desktop says no more than that it failed, and the help page has no better
-    // answer to give: the outcome is left alone.
-    void open(const QUrl& url) override { QDesktopServices::openUrl(url); }
-};
 
 constexpr int kLocalRole = Qt::UserRole;
 
@@ -62,14 +54,9 @@ QString missingPage(const QString& path) {
 
 } // namespace
 
-LinkOpener& desktopLinkOpener() {
-    static DesktopLinkOpener opener;
-    return opener;
-}
-
 // ---------------------------------------------------------------------------------------
 
-HelpBrowser::HelpBrowser(const ChmArchive& archive, LinkOpener& opener, QWidget* parent)
+HelpBrowser::HelpBrowser(const ChmArchive& archive, UrlOpener& opener, QWidget* parent)
     : QTextBrowser(parent), archive_(archive), opener_(opener) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
@@ -205,7 +192,7 @@ StartTab startTabFor(const QString& command) {
     return command.trimmed() == u"2" ? StartTab::Index : StartTab::Contents;
 }
 
-HelpWindow::HelpWindow(HelpFile help, StartTab tab, LinkOpener& opener, QWidget* parent)
+HelpWindow::HelpWindow(HelpFile help, StartTab tab, UrlOpener& opener, QWidget* parent)
     : QMainWindow(parent), help_(std::move(help)) {
     setWindowTitle(help_.title);
 

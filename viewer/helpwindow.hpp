@@ -2,6 +2,7 @@
 
 // The help viewer's window: contents and index on the left, the topic on the right.
 
+#include "services/urlopener.hpp"
 #include "viewer/helpfile.hpp"
 
 #include <QMainWindow>
@@ -20,22 +21,13 @@ class QTreeWidgetItem;
 
 namespace zorvane::help {
 
-// Hands a web or mail address to the desktop's browser or mail program.
-class LinkOpener {
-public:
-    virtual ~LinkOpener() = default;
-    virtual void open(const QUrl& url) = 0;
-};
-
-LinkOpener& desktopLinkOpener();
-
 // Shows the pages of one archive. Every page, picture and style sheet comes from the
 // archive, resolved against the folder of the page shown; nothing is read from disk or
 // network. Web and mail links go to the opener when clicked; other schemes do nothing.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
-    HelpBrowser(const ChmArchive& archive, LinkOpener& opener, QWidget* parent = nullptr);
+    HelpBrowser(const ChmArchive& archive, UrlOpener& opener, QWidget* parent = nullptr);
 
     // Shows a page by archive path, adding it to the history.
     void openPage(const QString& path, const QString& fragment = {});
@@ -66,7 +58,7 @@ private:
     void historyMoved();
 
     const ChmArchive& archive_;
-    LinkOpener& opener_;
+    UrlOpener& opener_;
     QString homePage_;
     QString currentPage_;
     std::vector<Place> history_;
@@ -82,7 +74,7 @@ StartTab startTabFor(const QString& command);
 class HelpWindow : public QMainWindow {
     Q_OBJECT
 public:
-    HelpWindow(HelpFile help, StartTab tab, LinkOpener& opener = desktopLinkOpener(),
+    HelpWindow(HelpFile help, StartTab tab, UrlOpener& opener = desktopUrlOpener(),
                QWidget* parent = nullptr);
     ~HelpWindow() override;
 
