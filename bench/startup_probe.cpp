@@ -4,10 +4,10 @@
 // wall time from just before it is spawned to the moment the X server maps its first
 // top-level window, then ends it. With --title, the clock stops instead when a mapped
 // window of the program has a title that contains TEXT (a program that shows its window
-// first and names it once its work is done is timed to the naming). The probe listens for the map on the root window
-// instead of polling, so the figure is not rounded to a polling period. It expects no
-// window manager (Xvfb as xvfb-run starts it): top-level windows are the root's children.
-// Exit status: 0 with a figure, 1 when the program quit or showed nothing in time.
+// first and names it once its work is done is timed to the naming). The probe listens for the map
+// on the root window instead of polling, so the figure is not rounded to a polling period. It
+// expects no window manager (Xvfb as xvfb-run starts it): top-level windows are the root's
+// children. Exit status: 0 with a figure, 1 when the program quit or showed nothing in time.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

@@ -8,14 +8,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRandomGenerator>
-#include <QScopeGuard>
-#include <QDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,7 +101,9 @@ void clickText(HelpBrowser* browser, const QString& text) {
     QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
 }
 
-QString pageText(HelpBrowser* browser) { return browser->document()->toPlainText(); }
+QString pageText(HelpBrowser* browser) {
+    return browser->document()->toPlainText();
+}
 
 QStringList visibleKeywords(const QListWidget* list) {
     QStringList shown;
@@ -183,15 +185,17 @@ void TestHelpViewer::contentsReader_data() {
 
     QTest::newRow("as compiled")
         << "<HTML><BODY>\n"
-           "<OBJECT type=\"text/site properties\"><param name=\"ImageType\" value=\"Folder\"></OBJECT>\n"
+           "<OBJECT type=\"text/site properties\"><param name=\"ImageType\" "
+           "value=\"Folder\"></OBJECT>\n"
            "<UL>\n"
            "<LI> <OBJECT type=\"text/sitemap\">\n"
            "<param name=\"Name\" value=\"Welcome\">\n"
            "<param name=\"Local\" value=\"topics/welcome.htm\">\n"
            "</OBJECT>\n"
-           "<LI> <OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Lenses\"><param name=\"Local\" value=\"topics/lenses.htm\"></OBJECT>\n"
+           "<LI> <OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Lenses\"><param "
+           "name=\"Local\" value=\"topics/lenses.htm\"></OBJECT>\n"
            "</UL></BODY></HTML>"
-         << "Welcome(topics/welcome.htm)Lenses(topics/lenses.htm)";
+        << "Welcome(topics/welcome.htm)Lenses(topics/lenses.htm)";
 
     QTest::newRow("lower case, bare and single-quoted values")
         << "<ul><li><object type=text/sitemap><param name=name value=One><param "
@@ -240,7 +244,8 @@ void TestHelpViewer::contentsReader_data() {
     QTest::newRow("other object types and empty objects skipped")
         << "<UL><LI><OBJECT type=\"text/html\"><param name=\"Name\" value=\"X\"></OBJECT>"
            "<LI><OBJECT type=\"text/sitemap\"></OBJECT>"
-           "<LI><OBJECT type=\"TEXT/SITEMAP\"><param name=\"Local\" value=\"only.htm\"></OBJECT></UL>"
+           "<LI><OBJECT type=\"TEXT/SITEMAP\"><param name=\"Local\" "
+           "value=\"only.htm\"></OBJECT></UL>"
         << "(only.htm)";
 
     QTest::newRow("cut off inside a quoted value")
@@ -248,10 +253,14 @@ void TestHelpViewer::contentsReader_data() {
            "<param name=\"Local\" value=\"a.htm"
         << "A(a.htm)";
 
-    QTest::newRow("cut off inside a tag name") << "<UL><LI><OBJ" << "";
-    QTest::newRow("stray angle brackets") << "< < <> <1> <<<UL>>> a < b" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("not HTML at all") << "\x01\x02 plain words & more" << "";
+    QTest::newRow("cut off inside a tag name") << "<UL><LI><OBJ"
+                                               << "";
+    QTest::newRow("stray angle brackets") << "< < <> <1> <<<UL>>> a < b"
+                                          << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("not HTML at all") << "\x01\x02 plain words & more"
+                                     << "";
 }
 
 void TestHelpViewer::contentsReader() {
@@ -293,8 +302,8 @@ void TestHelpViewer::indexReader_data() {
                param("Local", "b.htm") + close
         << "lens: =a.htm | Other=b.htm";
     QTest::newRow("parameter names in any case, other parameters ignored")
-        << open + param("NAME", "iris") + param("See Also", "aperture") +
-               param("local", "i.htm") + param("ImageNumber", "11") + close
+        << open + param("NAME", "iris") + param("See Also", "aperture") + param("local", "i.htm") +
+               param("ImageNumber", "11") + close
         << "iris: =i.htm";
     QTest::newRow("keyword without topic and topic without keyword skipped")
         << open + param("Name", "empty") + "</OBJECT><LI><OBJECT type=\"text/sitemap\">" +
@@ -317,12 +326,16 @@ void TestHelpViewer::indexReader() {
 void TestHelpViewer::entities_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("decoded");
-    QTest::newRow("named") << "&amp;&lt;&gt;&quot;&apos;&eacute;" << "&<>\"'\u00e9";
-    QTest::newRow("numeric") << "&#65;&#x42;&#X43;&#128512;" << "ABC\U0001F600";
-    QTest::newRow("unknown kept") << "&bogus; &amp" << "&bogus; &amp";
+    QTest::newRow("named") << "&amp;&lt;&gt;&quot;&apos;&eacute;"
+                           << "&<>\"'\u00e9";
+    QTest::newRow("numeric") << "&#65;&#x42;&#X43;&#128512;"
+                             << "ABC\U0001F600";
+    QTest::newRow("unknown kept") << "&bogus; &amp"
+                                  << "&bogus; &amp";
     QTest::newRow("out of range kept") << "&#0;&#x110000;&#xD800;&#;&#xZZ;"
                                        << "&#0;&#x110000;&#xD800;&#;&#xZZ;";
-    QTest::newRow("lone ampersands") << "a & b &&; &" << "a & b &&; &";
+    QTest::newRow("lone ampersands") << "a & b &&; &"
+                                     << "a & b &&; &";
 }
 
 void TestHelpViewer::entities() {
@@ -332,11 +345,11 @@ void TestHelpViewer::entities() {
 }
 
 void TestHelpViewer::pagePieces() {
-    const QString page = QStringLiteral(
-        "<HTML><HEAD><TITLE> Lens &amp;\n zoom </TITLE>"
-        "<LINK REL=stylesheet HREF=\"../a.css\"><link rel=\"icon\" href=\"x.ico\">"
-        "<link rel='alternate stylesheet' href='b.css'></HEAD>"
-        "<BODY><link rel=stylesheet href=late.css></BODY></HTML>");
+    const QString page =
+        QStringLiteral("<HTML><HEAD><TITLE> Lens &amp;\n zoom </TITLE>"
+                       "<LINK REL=stylesheet HREF=\"../a.css\"><link rel=\"icon\" href=\"x.ico\">"
+                       "<link rel='alternate stylesheet' href='b.css'></HEAD>"
+                       "<BODY><link rel=stylesheet href=late.css></BODY></HTML>");
     QCOMPARE(pageTitle(page), QStringLiteral("Lens & zoom"));
     QCOMPARE(linkedStyleSheets(page), QStringList({"../a.css", "b.css"}));
     QCOMPARE(pageTitle(QStringLiteral("<title>never closed")), QString());
@@ -349,19 +362,42 @@ void TestHelpViewer::archivePaths_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("reference");
     QTest::addColumn<QString>("path");
-    QTest::newRow("beside") << "/pages/a.htm" << "b.htm" << "/pages/b.htm";
-    QTest::newRow("below") << "/pages/a.htm" << "pics/p.png" << "/pages/pics/p.png";
-    QTest::newRow("one up") << "/pages/sub/a.htm" << "../b.htm" << "/pages/b.htm";
-    QTest::newRow("from the root") << "/pages/sub/a.htm" << "/images/p.png" << "/images/p.png";
-    QTest::newRow("dots and doubled slashes") << "/pages/a.htm" << "./x/.//y/../b.htm"
+    QTest::newRow("beside") << "/pages/a.htm"
+                            << "b.htm"
+                            << "/pages/b.htm";
+    QTest::newRow("below") << "/pages/a.htm"
+                           << "pics/p.png"
+                           << "/pages/pics/p.png";
+    QTest::newRow("one up") << "/pages/sub/a.htm"
+                            << "../b.htm"
+                            << "/pages/b.htm";
+    QTest::newRow("from the root") << "/pages/sub/a.htm"
+                                   << "/images/p.png"
+                                   << "/images/p.png";
+    QTest::newRow("dots and doubled slashes") << "/pages/a.htm"
+                                              << "./x/.//y/../b.htm"
                                               << "/pages/x/b.htm";
-    QTest::newRow("backslashes") << "/pages/sub/a.htm" << "..\\pics\\p.png" << "/pages/pics/p.png";
-    QTest::newRow("up to the root and back") << "/pages/a.htm" << "../pages/b.htm" << "/pages/b.htm";
-    QTest::newRow("climbs above the root") << "/pages/a.htm" << "../../etc/passwd" << "";
-    QTest::newRow("climbs and comes back") << "/pages/a.htm" << "../../pages/b.htm" << "";
-    QTest::newRow("absolute and climbing") << "/pages/a.htm" << "/../etc/passwd" << "";
-    QTest::newRow("nothing") << "/pages/a.htm" << "" << "/pages";
-    QTest::newRow("only the root") << "/a.htm" << "." << "";
+    QTest::newRow("backslashes") << "/pages/sub/a.htm"
+                                 << "..\\pics\\p.png"
+                                 << "/pages/pics/p.png";
+    QTest::newRow("up to the root and back") << "/pages/a.htm"
+                                             << "../pages/b.htm"
+                                             << "/pages/b.htm";
+    QTest::newRow("climbs above the root") << "/pages/a.htm"
+                                           << "../../etc/passwd"
+                                           << "";
+    QTest::newRow("climbs and comes back") << "/pages/a.htm"
+                                           << "../../pages/b.htm"
+                                           << "";
+    QTest::newRow("absolute and climbing") << "/pages/a.htm"
+                                           << "/../etc/passwd"
+                                           << "";
+    QTest::newRow("nothing") << "/pages/a.htm"
+                             << ""
+                             << "/pages";
+    QTest::newRow("only the root") << "/a.htm"
+                                   << "."
+                                   << "";
 }
 
 void TestHelpViewer::archivePaths() {
@@ -579,14 +615,24 @@ void TestHelpViewer::links_data() {
     QTest::addColumn<QString>("opened");
     QTest::addColumn<QString>("page");
     const QString here = QStringLiteral("/pages/sub/links.htm");
-    QTest::newRow("web") << "web link" << "https://example.org/lenses" << here;
-    QTest::newRow("mail") << "mail link" << "mailto:help@example.org" << here;
-    QTest::newRow("file") << "file link" << "" << here;
-    QTest::newRow("script") << "script link" << "" << here;
-    QTest::newRow("other help file") << "other help file link" << "" << here;
-    QTest::newRow("climbing") << "climbing link" << "" << here;
-    QTest::newRow("inside") << "inside link" << "" << "/pages/second.htm";
-    QTest::newRow("anchor") << "anchor link" << "" << "/pages/pictures.htm";
+    QTest::newRow("web") << "web link"
+                         << "https://example.org/lenses" << here;
+    QTest::newRow("mail") << "mail link"
+                          << "mailto:help@example.org" << here;
+    QTest::newRow("file") << "file link"
+                          << "" << here;
+    QTest::newRow("script") << "script link"
+                            << "" << here;
+    QTest::newRow("other help file") << "other help file link"
+                                     << "" << here;
+    QTest::newRow("climbing") << "climbing link"
+                              << "" << here;
+    QTest::newRow("inside") << "inside link"
+                            << ""
+                            << "/pages/second.htm";
+    QTest::newRow("anchor") << "anchor link"
+                            << ""
+                            << "/pages/pictures.htm";
 }
 
 void TestHelpViewer::links() {
@@ -610,8 +656,8 @@ void TestHelpViewer::climbingReferencesReadNothing() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("outside")));
-    writeFile(dir.filePath(QStringLiteral("outside/secret.png")), fileBytes(
-                  QFINDTESTDATA("data/fixture/images/red.png")));
+    writeFile(dir.filePath(QStringLiteral("outside/secret.png")),
+              fileBytes(QFINDTESTDATA("data/fixture/images/red.png")));
     const QString oldCurrent = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
     auto restore = qScopeGuard([&] { QDir::setCurrent(oldCurrent); });
@@ -624,19 +670,17 @@ void TestHelpViewer::climbingReferencesReadNothing() {
          {QStringLiteral("../../../../outside/secret.png"), QStringLiteral("outside/secret.png"),
           QStringLiteral("../../../outside/secret.png"),
           QUrl::fromLocalFile(dir.filePath(QStringLiteral("outside/secret.png"))).toString()}) {
-        QVERIFY2(browser->loadResource(QTextDocument::ImageResource, QUrl(ref))
-                     .value<QImage>()
-                     .isNull(),
-                 qPrintable(ref));
+        QVERIFY2(
+            browser->loadResource(QTextDocument::ImageResource, QUrl(ref)).value<QImage>().isNull(),
+            qPrintable(ref));
         // Through the document too, which otherwise looks on disk for what is not found.
         QVERIFY2(browser->document()
                      ->resource(QTextDocument::ImageResource, QUrl(ref))
                      .value<QImage>()
                      .isNull(),
                  qPrintable(ref));
-        QVERIFY(browser->loadResource(QTextDocument::HtmlResource, QUrl(ref))
-                    .toByteArray()
-                    .isEmpty());
+        QVERIFY(
+            browser->loadResource(QTextDocument::HtmlResource, QUrl(ref)).toByteArray().isEmpty());
     }
     QCOMPARE(browser->currentPage(), QStringLiteral("/pages/sub/links.htm"));
 }
@@ -684,8 +728,8 @@ void TestHelpViewer::badFiles_data() {
     QTest::newRow("missing") << QByteArray() << "does not exist";
     QTest::newRow("empty") << QByteArray("") << "empty";
     QTest::newRow("text") << QByteArray("<html>not a help file</html>") << "not a compiled";
-    for (const qsizetype size : {qsizetype(3), qsizetype(0x40), qsizetype(0x100),
-                                 good.size() / 4, good.size() / 2, good.size() - 64})
+    for (const qsizetype size : {qsizetype(3), qsizetype(0x40), qsizetype(0x100), good.size() / 4,
+                                 good.size() / 2, good.size() - 64})
         QTest::addRow("truncated to %lld bytes", qlonglong(size)) << good.left(size) << "";
 
     // The compressed pages lie in the last third; damaged, they read back as zeros.

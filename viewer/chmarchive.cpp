@@ -20,7 +20,9 @@ namespace zorvane::help {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ChmArchive", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("ChmArchive", text);
+}
 
 // The smallest file that can hold the archive's header.
 constexpr qint64 kHeaderSize = 0x60;
@@ -115,7 +117,9 @@ QString resolveArchivePath(const QString& fromPage, const QString& reference) {
 ChmArchive::ChmArchive(chmFile* handle, const QString& fileName)
     : handle_(handle), fileName_(fileName) {}
 
-ChmArchive::~ChmArchive() { chm_close(handle_); }
+ChmArchive::~ChmArchive() {
+    chm_close(handle_);
+}
 
 std::unique_ptr<ChmArchive> ChmArchive::open(const QString& fileName, QString* error) {
     auto fail = [error](const QString& reason) {
@@ -172,9 +176,9 @@ std::optional<QByteArray> ChmArchive::read(const QString& path, QString* error) 
     QByteArray data(static_cast<qsizetype>(ui.length), Qt::Uninitialized);
     if (ui.length == 0)
         return data;
-    const LONGINT64 got = chm_retrieve_object(
-        handle_, &ui, reinterpret_cast<unsigned char*>(data.data()), 0,
-        static_cast<LONGINT64>(ui.length));
+    const LONGINT64 got =
+        chm_retrieve_object(handle_, &ui, reinterpret_cast<unsigned char*>(data.data()), 0,
+                            static_cast<LONGINT64>(ui.length));
     if (got != static_cast<LONGINT64>(ui.length))
         return fail(tr("The file is damaged: \"%1\" cannot be read whole.").arg(path));
     return data;
@@ -203,11 +207,20 @@ bool ChmArchive::readSystem(QString* error) {
                 break; // a record cut short: what came before still counts
             const QString text = recordText(s.constData() + pos, length);
             switch (code) {
-            case 0: contentsFile_ = text; break;
-            case 1: indexFile_ = text; break;
-            case 2: defaultTopic_ = text; break;
-            case 3: title_ = text; break;
-            default: break;
+            case 0:
+                contentsFile_ = text;
+                break;
+            case 1:
+                indexFile_ = text;
+                break;
+            case 2:
+                defaultTopic_ = text;
+                break;
+            case 3:
+                title_ = text;
+                break;
+            default:
+                break;
             }
             pos += length;
         }

@@ -3,12 +3,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-
 namespace zorvane::help {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("HelpFile", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("HelpFile", text);
+}
 
 // Whether decoded sitemap bytes look like a sitemap at all: damage that leaves the
 // length right gives bytes without any of its tags.

@@ -2,13 +2,13 @@
 
 #include <QAction>
 #include <QHash>
-#include <QImage>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
@@ -66,8 +66,8 @@ HelpBrowser::HelpBrowser(const ChmArchive& archive, UrlOpener& opener, QWidget* 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     // Anything not found answers with an empty value rather than none: given none, the
     // document would look for the name on disk.
-    const QVariant nothing = type == QTextDocument::ImageResource ? QVariant(QImage())
-                                                                   : QVariant(QByteArray());
+    const QVariant nothing =
+        type == QTextDocument::ImageResource ? QVariant(QImage()) : QVariant(QByteArray());
     if (!name.scheme().isEmpty() || !name.host().isEmpty())
         return nothing;
     const QString path = resolveArchivePath(currentPage_, name.path());
@@ -116,7 +116,9 @@ void HelpBrowser::forward() {
     historyMoved();
 }
 
-void HelpBrowser::home() { openPage(homePage_); }
+void HelpBrowser::home() {
+    openPage(homePage_);
+}
 
 void HelpBrowser::reload() {
     if (position_ < 0)
@@ -272,8 +274,8 @@ void HelpWindow::buildContents() {
         const Pending next = pending.back();
         pending.pop_back();
         for (const ContentsEntry& entry : *next.entries) {
-            auto* item = next.parent ? new QTreeWidgetItem(next.parent)
-                                     : new QTreeWidgetItem(contents_);
+            auto* item =
+                next.parent ? new QTreeWidgetItem(next.parent) : new QTreeWidgetItem(contents_);
             item->setText(0, entry.title.isEmpty() ? entry.local : entry.title);
             item->setData(0, kLocalRole, entry.local);
             if (!entry.children.empty())
@@ -295,9 +297,8 @@ void HelpWindow::buildIndex() {
         item->setData(kKeywordRole, i);
     }
     connect(filter_, &QLineEdit::textChanged, this, &HelpWindow::filterKeywords);
-    connect(filter_, &QLineEdit::returnPressed, this, [this] {
-        chooseKeyword(keywords_->currentItem());
-    });
+    connect(filter_, &QLineEdit::returnPressed, this,
+            [this] { chooseKeyword(keywords_->currentItem()); });
     connect(keywords_, &QListWidget::itemClicked, this, &HelpWindow::chooseKeyword);
     connect(keywords_, &QListWidget::itemActivated, this, &HelpWindow::chooseKeyword);
     auto openTopic = [this](QListWidgetItem* item) {

@@ -18,14 +18,12 @@ int main(int argc, char* argv[]) {
     QString error;
     std::optional<HelpFile> help = loadHelpFile(path, &error);
     if (!help) {
-        QMessageBox::critical(nullptr, QStringLiteral("Zorvane Help"),
-                              QApplication::translate("main",
-                                                      "The help file could not be opened.\n\n"
-                                                      "%1\n\n%2")
-                                  .arg(path.isEmpty() ? QApplication::translate(
-                                                            "main", "(no file was named)")
-                                                      : path,
-                                       error));
+        QMessageBox::critical(
+            nullptr, QStringLiteral("Zorvane Help"),
+            QApplication::translate("main", "The help file could not be opened.\n\n"
+                                            "%1\n\n%2")
+                .arg(path.isEmpty() ? QApplication::translate("main", "(no file was named)") : path,
+                     error));
         return 1;
     }
     HelpWindow window(std::move(*help), tab);
