@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
@@ -228,7 +229,6 @@ HelpWindow::HelpWindow(HelpFile help, StartTab tab, UrlOpener& opener, QWidget* 
     splitter->addWidget(tabs_);
     splitter->addWidget(browser_);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({280, 620});
     setCentralWidget(splitter);
 
     auto* bar = addToolBar(tr("Navigation"));
@@ -252,7 +252,13 @@ HelpWindow::HelpWindow(HelpFile help, StartTab tab, UrlOpener& opener, QWidget* 
     buildContents();
     buildIndex();
 
-    resize(900, 650);
+    // Wide enough for the help's 800-pixel pictures beside the contents, where the screen
+    // has room for it.
+    QSize size(1160, 720);
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableSize() * 0.9);
+    resize(size);
+    splitter->setSizes({280, size.width() - 280});
     tabs_->setCurrentIndex(tab == StartTab::Index ? 1 : 0);
     browser_->home();
     if (tab == StartTab::Index)
