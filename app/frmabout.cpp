@@ -1,7 +1,8 @@
-#include "frmabout.hpp"
+#include "app/frmabout.hpp"
 
-#include "frmmain.hpp"
-#include "services.hpp"
+#include "app/brand.hpp"
+#include "app/frmmain.hpp"
+#include "app/seams.hpp"
 
 #include "model/lens.hpp"
 
@@ -12,9 +13,30 @@
 namespace zorvane {
 
 namespace {
+
 const QString kProductName = QStringLiteral("Zorvane Version ");
 const QString kVersion = QStringLiteral("1.0.9");
+
+using A = FrmAbout;
+constexpr FontSpec kLink{nullptr, 8.25, false, true};
+
+// clang-format off
+// The controls of the window as laid out, in twips; the maker's addresses are set in load.
+const ControlSpec<FrmAbout> kControls[] = {
+//  control              name              container  Left  Top   Width Height caption                 align           font               colour  tooltip  accessible name  tab  handler
+    {&A::Label1,         "Label1",         nullptr,   600,  240,  3375, 615,   "",                     Qt::AlignHCenter, {nullptr, 12, true}, {}, nullptr, nullptr,         -1},
+    {&A::OKButton,       "OKButton",       nullptr,   4200, 360,  1215, 375,   "OK",                   Qt::AlignLeft,  {},                {},     nullptr, nullptr,         0,   &A::OKButton_Click},
+    {&A::Label2,         "Label2",         nullptr,   840,  960,  2775, 495,   "CCTV lens planning made simple.\nBy the Velmora engineers.", Qt::AlignHCenter, {}, {}, nullptr, nullptr, -1},
+    {&A::URLWebsite,     "URLWebsite",     nullptr,   600,  1440, 1860, 195,   nullptr,                Qt::AlignLeft,  kLink,             {},     nullptr, nullptr,         1},
+    {&A::URLLblFeedback, "URLLblFeedback", nullptr,   2760, 1440, 1020, 195,   "Contact E-mail",       Qt::AlignLeft,  kLink,             {},     nullptr, nullptr,         2},
+};
+// clang-format on
+
 } // namespace
+
+std::span<const ControlSpec<FrmAbout>> FrmAbout::controlLayout() {
+    return kControls;
+}
 
 // A fixed tool window: no taskbar entry, no minimise or maximise. Closing it from its
 // title bar does what OK does.
@@ -41,7 +63,7 @@ private:
     FrmAbout& owner_;
 };
 
-FrmAbout::FrmAbout(LensState& state, Services& services) : state_(state), services_(services) {}
+FrmAbout::FrmAbout(LensState& state, Seams& seams) : state_(state), seams_(seams) {}
 
 FrmAbout::~FrmAbout() {
     delete window_.data();
@@ -69,45 +91,12 @@ void FrmAbout::load() {
     w->setFont(state_.MainForm->font());
     w->setFixedSize(twipsToPixels(TwipsRect{0, 0, 5640, 1995}).size());
 
-    Label1 = new Label(w, QString(), Qt::AlignHCenter);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->Move(600, 240, 3375, 615);
-    QFont title = w->font();
-    title.setPixelSize(16);
-    title.setBold(true);
-    Label1->setFont(title);
-
-    OKButton = new CommandButton(w, QStringLiteral("OK"));
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->Move(4200, 360, 1215, 375);
-    OKButton->setClickHandler([this] { OKButton_Click(); });
-
-    Label2 = new Label(w,
-                       QStringLiteral("CCTV lens planning made simple.\n"
-                                      "By the Velmora engineers."),
-                       Qt::AlignHCenter);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->Move(840, 960, 2775, 495);
-
-    QFont linkFont = w->font();
-    linkFont.setUnderline(true);
-    URLWebsite = new TwipsWidget<HyperlinkLabel>(*services_.urls, w);
-    URLWebsite->setObjectName(QStringLiteral("URLWebsite"));
-    URLWebsite->Move(600, 1440, 1860, 195);
-    URLWebsite->setFont(linkFont);
+    buildControls(*this, w, *seams_.urls, controlLayout());
     URLWebsite->setCaption(Brand::webCaption());
     URLWebsite->setUrl(QUrl(Brand::webAddress()));
-    URLLblFeedback = new TwipsWidget<HyperlinkLabel>(*services_.urls, w);
-    URLLblFeedback->setObjectName(QStringLiteral("URLLblFeedback"));
-    URLLblFeedback->Move(2760, 1440, 1020, 195);
-    URLLblFeedback->setFont(linkFont);
-    URLLblFeedback->setCaption(QStringLiteral("Contact E-mail"));
     URLLblFeedback->setUrl(QUrl(Brand::feedbackAddress()));
-    for (HyperlinkLabel* link :
-         {static_cast<HyperlinkLabel*>(URLWebsite), static_cast<HyperlinkLabel*>(URLLblFeedback)})
+    for (LinkLabel* link : {URLWebsite, URLLblFeedback})
         fitCaption(link, link->caption(), link->width());
-    QWidget::setTabOrder(OKButton, URLWebsite);
-    QWidget::setTabOrder(URLWebsite, URLLblFeedback);
 
     Form_Load();
 }

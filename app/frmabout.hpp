@@ -1,21 +1,23 @@
 #pragma once
 
-#include "controls/controls.hpp"
-#include "controls/hyperlinklabel.hpp"
+#include "app/layout.hpp"
 
 #include <QPointer>
 
 namespace zorvane {
 
 struct LensState;
-struct Services;
+struct Seams;
 
 // The About window. The object lives for the whole run; its window is laid out afresh
 // each time it is shown and discarded again by OK.
 class FrmAbout {
 public:
-    FrmAbout(LensState& state, Services& services);
+    FrmAbout(LensState& state, Seams& seams);
     ~FrmAbout();
+
+    // The window's controls as laid out, in the columns of its inventory.
+    static std::span<const ControlSpec<FrmAbout>> controlLayout();
 
     // Shows the window without an owner and not modal, loading it first when needed.
     void Show();
@@ -29,8 +31,8 @@ public:
     Label* Label1 = nullptr;
     CommandButton* OKButton = nullptr;
     Label* Label2 = nullptr;
-    TwipsWidget<HyperlinkLabel>* URLWebsite = nullptr;
-    TwipsWidget<HyperlinkLabel>* URLLblFeedback = nullptr;
+    LinkLabel* URLWebsite = nullptr;
+    LinkLabel* URLLblFeedback = nullptr;
 
 private:
     class Window;
@@ -38,7 +40,7 @@ private:
     void Unload();
 
     LensState& state_;
-    Services& services_;
+    Seams& seams_;
     QPointer<QWidget> window_;
 };
 

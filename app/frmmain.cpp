@@ -1,302 +1,198 @@
-#include "frmmain.hpp"
+#include "app/frmmain.hpp"
+
+#include "app/brand.hpp"
+#include "app/frmabout.hpp"
+#include "app/routines.hpp"
+#include "app/seams.hpp"
 
 #include "controls/event.hpp"
-#include "frmabout.hpp"
-#include "globals.hpp"
-#include "i18n/language.hpp"
+#include "model/catalog.hpp"
 #include "model/lens.hpp"
 #include "model/numeric.hpp"
-#include "services.hpp"
 #include "services/htmlhelp.hpp"
 #include "services/printing.hpp"
-#include "settings/startup.hpp"
 
 #include <QCloseEvent>
 #include <QLayout>
 #include <QLocale>
 #include <QMenuBar>
 
+#include <cmath>
+
 namespace zorvane {
 
 namespace {
 
-const QString kCcdTip = QStringLiteral("Set the CCD size of the Camera");
-const QString kTargetTip = QStringLiteral("Select the Target object");
+using F = FrmMain;
+constexpr auto kLeft = Qt::AlignLeft;
+constexpr auto kCentre = Qt::AlignHCenter;
+constexpr auto kRight = Qt::AlignRight;
+constexpr FontSpec kLarger{nullptr, 9.75};
+constexpr FontSpec kButtonSign{nullptr, 12};
+constexpr const char* kCcdTip = "Set the CCD size of the Camera";
+constexpr const char* kTargetTip = "Select the Target object";
 
-QFont sansSerif(double points, bool bold = false) {
-    return layoutFont("MS Sans Serif", points, bold);
-}
+// clang-format off
+// The controls of the window as laid out, in twips; what the rows cannot say (pictures,
+// the bars' design-time values, the brand link) is set in setPictures and the constructor.
+const ControlSpec<FrmMain> kControls[] = {
+//  control            name             container       Left  Top   Width Height caption                align    font        colour    tooltip                              accessible name                        tab  handler               flags
+    // Left column.
+    {&F::FraCCD,       "FraCCD",        nullptr,        120,  120,  1575, 1215, "CCD Format",          kLeft,   {},         {},       nullptr,                             nullptr,                               4},
+    {&F::Opt25,        "Opt25",         &F::FraCCD,     120,  240,  1335, 255,  "1/4\"",               kLeft,   {},         {},       kCcdTip,                             nullptr,                               5,   &F::Opt25_Click},
+    {&F::Opt33,        "Opt33",         &F::FraCCD,     120,  540,  1335, 255,  "1/3\"",               kLeft,   {},         {},       kCcdTip,                             nullptr,                               6,   &F::Opt33_Click,     Selected},
+    {&F::Opt50,        "Opt50",         &F::FraCCD,     120,  840,  1335, 255,  "1/2\"",               kLeft,   {},         {},       kCcdTip,                             nullptr,                               7,   &F::Opt50_Click},
+    {&F::FraObject,    "FraObject",     nullptr,        120,  1560, 1575, 1215, "Target Object",       kLeft,   {},         {},       nullptr,                             nullptr,                               13},
+    {&F::OptMan,       "OptMan",        &F::FraObject,  120,  240,  1095, 255,  "Man",                 kLeft,   {},         {},       kTargetTip,                          nullptr,                               14,  &F::OptMan_Click,    Selected},
+    {&F::OptCar,       "OptCar",        &F::FraObject,  120,  540,  1335, 255,  "Car",                 kLeft,   {},         {},       kTargetTip,                          nullptr,                               15,  &F::OptCar_Click},
+    {&F::OptBuild,     "OptBuild",      &F::FraObject,  120,  840,  975,  255,  "Building",            kLeft,   {},         {},       kTargetTip,                          nullptr,                               16,  &F::OptBuild_Click},
+    {&F::LblLenFocal,  "LblLenFocal",   nullptr,        240,  2760, 1095, 255,  "",                    kCentre, {},         {},       nullptr,                             nullptr,                               34},
+    {&F::FraLens,      "FraLens",       nullptr,        120,  3000, 1575, 975,  "Lens Focal Length",   kLeft,   {},         {},       nullptr,                             nullptr,                               17},
+    {&F::TxtFl,        "TxtFl",         nullptr,        360,  3360, 975,  285,  nullptr,               kCentre, kLarger,    {},       nullptr,                             "Lens focal length",                   11},
+    {&F::FraAOV,       "FraAOV",        nullptr,        120,  4200, 1575, 975,  "Angle of View",       kLeft,   {},         {},       nullptr,                             nullptr,                               28},
+    {&F::LblHorizontal,"LblHorizontal", &F::FraAOV,     120,  240,  375,  255,  "H°",                  kCentre, {},         {},       nullptr,                             nullptr,                               31},
+    {&F::TxtHav,       "TxtHav",        &F::FraAOV,     600,  240,  735,  285,  nullptr,               kLeft,   {},         {},       nullptr,                             "Horizontal angle of view, degrees",   29},
+    {&F::LblVertical,  "LblVertical",   &F::FraAOV,     120,  600,  375,  255,  "V°",                  kCentre, {},         {},       nullptr,                             nullptr,                               32},
+    {&F::TxtVav,       "TxtVav",        &F::FraAOV,     600,  600,  735,  285,  nullptr,               kLeft,   {},         {},       nullptr,                             "Vertical angle of view, degrees",     30},
+    {&F::CmdReset,     "CmdReset",      nullptr,        240,  5400, 1335, 495,  "Reset",               kLeft,   {},         {},       "Resets all parameters to default",  nullptr,                               21,  &F::CmdReset_Click},
+    // Distance row.
+    {&F::ImgTarget,    "ImgTarget",     nullptr,        2160, 240,  495,  495,  nullptr,               kLeft,   {},         {},       nullptr,                             "Target"},
+    {&F::ImgCam,       "ImgCam",        nullptr,        3120, 120,  480,  480,  nullptr,               kLeft,   {},         {},       nullptr,                             "Camera",                              -1,  nullptr,             NaturalSize},
+    {&F::LblDistance,  "LblDistance",   nullptr,        2880, 720,  2055, 255,  "Object Distance ",    kRight,  {},         {},       nullptr,                             nullptr,                               9},
+    {&F::TxtDistance,  "TxtDistance",   nullptr,        5160, 720,  975,  285,  nullptr,               kCentre, kLarger,    {},       nullptr,                             "Object distance",                     10},
+    {&F::Label2,       "Label2",        nullptr,        6720, 720,  255,  255,  "x 2",                 kLeft,   {},         {},       nullptr,                             nullptr,                               27},
+    {&F::HsbDistance,  "HsbDistance",   nullptr,        2160, 1080, 4335, 255,  nullptr,               kLeft,   {},         {},       nullptr,                             "Distance",                            8,   &F::HsbDistance_Change},
+    {&F::ChkDouble,    "ChkDouble",     nullptr,        6720, 1080, 255,  255,  nullptr,               kLeft,   {},         {},       nullptr,                             "Double the distance",                 26,  &F::ChkDouble_Click},
+    // Monitor.
+    {&F::CmdUp,        "CmdUp",         nullptr,        2040, 1920, 495,  255,  "+",                   kLeft,   kButtonSign,{},       "Shifts the image down in the frame","Move the picture down",               19,  &F::CmdUp_Click},
+    {&F::CmdDown,      "CmdDown",       nullptr,        2040, 3840, 495,  255,  "-",                   kLeft,   {"Microsoft Sans Serif", 12}, {}, "Shifts the image up in the frame", "Move the picture up",          20,  &F::CmdDown_Click},
+    {&F::FraMon,       "FraMon",        nullptr,        2760, 1800, 3200, 2400, nullptr,               kLeft,   {},         0x000000, nullptr,                             "Monitor",                             1,   nullptr,             Borderless},
+    {&F::ImgObject,    "ImgObject",     &F::FraMon,     0,    0,    3195, 2400, nullptr,               kLeft,   {},         {},       nullptr,                             "Target on the monitor"},
+    {&F::LblHeight,    "LblHeight",     nullptr,        6240, 2520, 615,  255,  "Height",              kCentre, {},         {},       nullptr,                             nullptr,                               3},
+    {&F::TxtObH,       "TxtObH",        nullptr,        6120, 2760, 855,  285,  nullptr,               kCentre, kLarger,    {},       nullptr,                             "Scene height",                        12},
+    {&F::LblPercent,   "LblPercent",    nullptr,        6120, 3120, 855,  255,  "",                    kCentre, kLarger,    {},       nullptr,                             nullptr,                               25},
+    {&F::LblWidth,     "LblWidth",      nullptr,        2280, 4320, 1335, 255,  "Width",               kRight,  {},         {},       nullptr,                             nullptr,                               2},
+    {&F::TxtObW,       "TxtObW",        nullptr,        3840, 4320, 855,  285,  nullptr,               kCentre, kLarger,    {},       nullptr,                             "Scene width",                         18},
+    {&F::HsbZoom,      "HsbZoom",       nullptr,        2760, 4800, 3135, 255,  nullptr,               kLeft,   {},         {},       nullptr,                             "Zoom",                                0,   &F::HsbZoom_Change},
+    {&F::LblZoom,      "LblZoom",       nullptr,        3840, 5160, 855,  255,  "Zoom",                kCentre, {},         {},       nullptr,                             nullptr,                               22},
+    // Brand panel. The logo's right edge runs past the client area. The bold name is
+    // wider than its rectangle in the mapped sans-serif; a narrow cut of the same design
+    // keeps it whole.
+    {&F::URLLblWeb,    "URLLblWeb",     nullptr,        6360, 4440, 1665, 1200, nullptr,               kLeft,   {},         {},       "Contact Velmora ",                  nullptr,                               24},
+    {&F::Label3,       "Label3",        nullptr,        2520, 5640, 3735, 375,  "Precision optics for CCTV", kCentre, {nullptr, 13.5}, 0x0000FF, nullptr,            nullptr,                               33},
+    {&F::Label1,       "Label1",        nullptr,        6240, 5640, 1575, 375,  "VELMORA",             kCentre, {"Liberation Sans Narrow", 18, true}, 0x000000, nullptr, nullptr,                           23},
+    // Stock pictures of the three targets, beneath the monitor and never shown.
+    {&F::ImgMan,       "ImgMan",        nullptr,        2760, 1800, 3195, 2400, nullptr,               kLeft,   {},         {},       nullptr,                             nullptr,                               -1,  nullptr,             Hidden},
+    {&F::ImgCar,       "ImgCar",        nullptr,        2760, 1800, 3195, 2400, nullptr,               kLeft,   {},         {},       nullptr,                             nullptr,                               -1,  nullptr,             Hidden},
+    {&F::ImgBuilding,  "ImgBuilding",   nullptr,        2760, 1800, 3195, 2400, nullptr,               kLeft,   {},         {},       nullptr,                             nullptr,                               -1,  nullptr,             Hidden},
+};
 
-template <class W> W* place(W* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->Move(left, top, width, height);
-    return widget;
+// The menu tree as laid out: the bar reads Settings, Presets, Help, Print Screen.
+const MenuSpec<FrmMain> kMenus[] = {
+//  item                   name                 parent            caption              check   handler
+    {&F::MnuSettings,      "MnuSettings",       nullptr,          "&Settings",         {}},
+    {&F::MnuLanguage,      "MnuLanguage",       &F::MnuSettings,  "&Language",         {}},
+    {&F::MnuEnglish,       "MnuEnglish",        &F::MnuLanguage,  "&English",          false,  &F::MnuEnglish_Click},
+    {&F::MnuFrancais,      "MnuFrancais",       &F::MnuLanguage,  "&Français",         false,  &F::MnuFrancais_Click},
+    {&F::MnuEspanol,       "MnuEspanol",        &F::MnuLanguage,  "E&spañol ",         false,  &F::MnuEspanol_Click},
+    {&F::MnuItaliano,      "MnuItaliano",       &F::MnuLanguage,  "&Italiano ",        false,  &F::MnuItaliano_Click},
+    {&F::MnuDeutsch,       "MnuDeutsch",        &F::MnuLanguage,  "&Deutsch ",         false,  &F::MnuDeutsch_Click},
+    {&F::MnuPortuguese,    "MnuPortuguese",     &F::MnuLanguage,  "&Portuguese ",      false,  &F::MnuPortuguese_Click},
+    {&F::MnuMetric,        "MnuMetric",         &F::MnuSettings,  "&Metric",           true,   &F::MnuMetric_Click},
+    {&F::MnuImperial,      "MnuImperial",       &F::MnuSettings,  "&Imperial",         false,  &F::MnuImperial_Click},
+    {&F::MnuPresets,       "MnuPresets",        nullptr,          "&Presets",          {}},
+    {&F::MnuMonitoring,    "MnuMonitoring",     &F::MnuPresets,   "&Monitoring ",      {},     &F::MnuMonitoring_Click},
+    {&F::MnuDetection,     "MnuDetection",      &F::MnuPresets,   "&Detection ",       {},     &F::MnuDetection_Click},
+    {&F::MnuRecognition,   "MnuRecognition",    &F::MnuPresets,   "&Recognition",      {},     &F::MnuRecognition_Click},
+    {&F::MnuIdentification,"MnuIdentification", &F::MnuPresets,   "&Identification ",  {},     &F::MnuIdentification_Click},
+    {&F::MnuHelp,          "MnuHelp",           nullptr,          "&Help",             {}},
+    {&F::MnuContents,      "MnuContents",       &F::MnuHelp,      "&Contents",         {},     &F::MnuContents_Click},
+    {&F::MnuIndex,         "MnuIndex",          &F::MnuHelp,      "&Index",            {},     &F::MnuIndex_Click},
+    {&F::MnuAbout,         "MnuAbout",          &F::MnuHelp,      "&About",            {},     &F::MnuAbout_Click},
+    // A command on the bar itself: it acts at once and opens no submenu.
+    {&F::MnuPrintScreen,   "MnuPrintScreen",    nullptr,          "P&rint Screen",     {},     &F::MnuPrintScreen_Click},
+};
+// clang-format on
+
+// The handler's own name from the compiler's name of the function.
+std::string_view handlerName(std::string_view function) {
+    function = function.substr(0, function.find('('));
+    if (const auto colons = function.rfind("::"); colons != std::string_view::npos)
+        function.remove_prefix(colons + 2);
+    return function;
 }
 
 } // namespace
 
-FrmMain::FrmMain(LensState& state, Services& services)
+FrmMain::FrmMain(LensState& state, Seams& seams)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      state_(state), services_(services) {
+      state_(state), seams_(seams) {
     setObjectName(QStringLiteral("FrmMain"));
-    setFont(sansSerif(8.25));
+    setFont(layoutFont("MS Sans Serif", 8.25));
     setWindowIcon(QIcon(QStringLiteral(":/art/appicon.svg")));
-    buildLayout();
-    buildMenus();
-    setTabOrderChain();
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(twipsToPixels(TwipsRect{0, 0, 8010, 6105}).size());
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    buildControls(*this, client, *seams_.urls, controlLayout(), &captions_);
+    HsbDistance->setDesignValues(10, 1000, 3, 10, 20);
+    HsbZoom->setDesignValues(40, 2000, 2, 10, kStartZoom);
+    setPictures();
+
+    buildMenus(*this, menuBar(), menuItems_, menuLayout(), captions_);
+    // The Language menu lists the languages in the order of their keys.
+    std::size_t language = 0;
+    for (const MenuSpec<FrmMain>& row : kMenus)
+        if (row.parent == &F::MnuLanguage)
+            languageItems_.at(language++) = this->*row.item;
 }
 
 FrmMain::~FrmMain() = default;
 
-void FrmMain::buildLayout() {
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ClientArea"));
-    const QRect area = twipsToPixels(TwipsRect{0, 0, 8010, 6105});
-    client->setFixedSize(area.size());
-    setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+std::span<const ControlSpec<FrmMain>> FrmMain::controlLayout() {
+    return kControls;
+}
 
-    // Labels and images first: Qt stacks later siblings above earlier ones, and the
-    // layout draws them beneath frames, text boxes, buttons and scroll bars.
-    ImgMan = place(new Image(client, true), "ImgMan", 2760, 1800, 3195, 2400);
-    ImgCar = place(new Image(client, true), "ImgCar", 2760, 1800, 3195, 2400);
-    ImgBuilding = place(new Image(client, true), "ImgBuilding", 2760, 1800, 3195, 2400);
-    ImgMan->SetPicture(Picture::fromResource(QStringLiteral(":/art/man.svg"), {800, 600}));
-    ImgCar->SetPicture(Picture::fromResource(QStringLiteral(":/art/car.svg"), {800, 600}));
-    ImgBuilding->SetPicture(
-        Picture::fromResource(QStringLiteral(":/art/building.svg"), {800, 600}));
-    for (Image* stock : {ImgMan, ImgCar, ImgBuilding})
-        stock->SetVisible(false);
+std::span<const MenuSpec<FrmMain>> FrmMain::menuLayout() {
+    return kMenus;
+}
 
-    LblLenFocal =
-        place(new Label(client, QString(), Qt::AlignHCenter), "LblLenFocal", 240, 2760, 1095, 255);
-    ImgTarget = place(new Image(client, true), "ImgTarget", 2160, 240, 495, 495);
-    ImgTarget->SetPicture(Picture::fromResource(QStringLiteral(":/art/target.svg"), {32, 32}));
-    ImgTarget->setAccessibleName(QStringLiteral("Target"));
-    ImgCam = place(new Image(client, false), "ImgCam", 3120, 120, 480, 480);
-    ImgCam->SetPicture(Picture::fromResource(QStringLiteral(":/art/camera.svg"), {32, 32}));
-    ImgCam->setAccessibleName(QStringLiteral("Camera"));
-    LblDistance = place(new Label(client, QStringLiteral("Object Distance "), Qt::AlignRight),
-                        "LblDistance", 2880, 720, 2055, 255);
-    Label2 = place(new Label(client, QStringLiteral("x 2")), "Label2", 6720, 720, 255, 255);
-    LblHeight = place(new Label(client, QStringLiteral("Height"), Qt::AlignHCenter), "LblHeight",
-                      6240, 2520, 615, 255);
-    LblPercent =
-        place(new Label(client, QString(), Qt::AlignHCenter), "LblPercent", 6120, 3120, 855, 255);
-    LblPercent->setFont(sansSerif(9.75));
-    LblWidth = place(new Label(client, QStringLiteral("Width"), Qt::AlignRight), "LblWidth", 2280,
-                     4320, 1335, 255);
-    LblZoom = place(new Label(client, QStringLiteral("Zoom"), Qt::AlignHCenter), "LblZoom", 3840,
-                    5160, 855, 255);
-    Label3 = place(new Label(client, QStringLiteral("Precision optics for CCTV"), Qt::AlignHCenter),
-                   "Label3", 2520, 5640, 3735, 375);
-    Label3->setFont(sansSerif(13.5));
-    Label3->SetForeColor(QColor(0, 0, 255));
-    Label1 = place(new Label(client, QStringLiteral("VELMORA"), Qt::AlignHCenter), "Label1", 6240,
-                   5640, 1575, 375);
-    // The bold name is wider than its rectangle in the mapped sans-serif; a narrow cut of
-    // the same design keeps it whole.
-    Label1->setFont(layoutFont("Liberation Sans Narrow", 18, true));
-    Label1->SetForeColor(QColor(0, 0, 0));
+void FrmMain::setPictures() {
+    const auto picture = [](const char* name, QSize size) {
+        return Picture::fromResource(QStringLiteral(":/art/%1.svg").arg(QLatin1String(name)), size);
+    };
+    ImgMan->SetPicture(picture("man", {800, 600}));
+    ImgCar->SetPicture(picture("car", {800, 600}));
+    ImgBuilding->SetPicture(picture("building", {800, 600}));
+    ImgTarget->SetPicture(picture("target", {32, 32}));
+    ImgCam->SetPicture(picture("camera", {32, 32}));
 
-    // Left column.
-    FraCCD = place(new Frame(client, QStringLiteral("CCD Format")), "FraCCD", 120, 120, 1575, 1215);
-    Opt25 = place(new OptionButton(FraCCD, QStringLiteral("1/4\"")), "Opt25", 120, 240, 1335, 255);
-    Opt33 = place(new OptionButton(FraCCD, QStringLiteral("1/3\"")), "Opt33", 120, 540, 1335, 255);
-    Opt50 = place(new OptionButton(FraCCD, QStringLiteral("1/2\"")), "Opt50", 120, 840, 1335, 255);
-    for (OptionButton* o : {Opt25, Opt33, Opt50})
-        o->setToolTip(kCcdTip);
-    Opt33->setChecked(true);
-
-    FraObject = place(new Frame(client, QStringLiteral("Target Object")), "FraObject", 120, 1560,
-                      1575, 1215);
-    OptMan =
-        place(new OptionButton(FraObject, QStringLiteral("Man")), "OptMan", 120, 240, 1095, 255);
-    OptCar =
-        place(new OptionButton(FraObject, QStringLiteral("Car")), "OptCar", 120, 540, 1335, 255);
-    OptBuild = place(new OptionButton(FraObject, QStringLiteral("Building")), "OptBuild", 120, 840,
-                     975, 255);
-    for (OptionButton* o : {OptMan, OptCar, OptBuild})
-        o->setToolTip(kTargetTip);
-    OptMan->setChecked(true);
-
-    FraLens = place(new Frame(client, QStringLiteral("Lens Focal Length")), "FraLens", 120, 3000,
-                    1575, 975);
-    TxtFl = place(new TextBox(client, Qt::AlignHCenter), "TxtFl", 360, 3360, 975, 285);
-    TxtFl->setFont(sansSerif(9.75));
-    TxtFl->setAccessibleName(QStringLiteral("Lens focal length"));
-
-    FraAOV =
-        place(new Frame(client, QStringLiteral("Angle of View")), "FraAOV", 120, 4200, 1575, 975);
-    LblHorizontal = place(new Label(FraAOV, QStringLiteral("H°"), Qt::AlignHCenter),
-                          "LblHorizontal", 120, 240, 375, 255);
-    TxtHav = place(new TextBox(FraAOV), "TxtHav", 600, 240, 735, 285);
-    TxtHav->setAccessibleName(QStringLiteral("Horizontal angle of view, degrees"));
-    LblVertical = place(new Label(FraAOV, QStringLiteral("V°"), Qt::AlignHCenter), "LblVertical",
-                        120, 600, 375, 255);
-    TxtVav = place(new TextBox(FraAOV), "TxtVav", 600, 600, 735, 285);
-    TxtVav->setAccessibleName(QStringLiteral("Vertical angle of view, degrees"));
-
-    CmdReset =
-        place(new CommandButton(client, QStringLiteral("Reset")), "CmdReset", 240, 5400, 1335, 495);
-    CmdReset->setToolTip(QStringLiteral("Resets all parameters to default"));
-
-    // Distance row.
-    TxtDistance = place(new TextBox(client, Qt::AlignHCenter), "TxtDistance", 5160, 720, 975, 285);
-    TxtDistance->setFont(sansSerif(9.75));
-    TxtDistance->setAccessibleName(QStringLiteral("Object distance"));
-    HsbDistance = place(new ScrollBar(client), "HsbDistance", 2160, 1080, 4335, 255);
-    HsbDistance->SetRange(10, 1000);
-    HsbDistance->SetSmallChange(3);
-    HsbDistance->SetLargeChange(10);
-    {
-        const QSignalBlocker quiet(HsbDistance);
-        HsbDistance->setValue(20);
-    }
-    HsbDistance->setAccessibleName(QStringLiteral("Distance"));
-    ChkDouble = place(new CheckBox(client), "ChkDouble", 6720, 1080, 255, 255);
-    ChkDouble->setAccessibleName(QStringLiteral("Double the distance"));
-
-    // Monitor.
-    CmdUp = place(new CommandButton(client, QStringLiteral("+")), "CmdUp", 2040, 1920, 495, 255);
-    CmdUp->setFont(sansSerif(12));
-    CmdUp->setToolTip(QStringLiteral("Shifts the image down in the frame"));
-    CmdUp->setAccessibleName(QStringLiteral("Move the picture down"));
-    CmdDown =
-        place(new CommandButton(client, QStringLiteral("-")), "CmdDown", 2040, 3840, 495, 255);
-    CmdDown->setFont(layoutFont("Microsoft Sans Serif", 12));
-    CmdDown->setToolTip(QStringLiteral("Shifts the image up in the frame"));
-    CmdDown->setAccessibleName(QStringLiteral("Move the picture up"));
-
-    FraMon = place(new Frame(client, QString(), false), "FraMon", 2760, 1800, 3200, 2400);
-    FraMon->SetBackColor(QColor(0, 0, 0));
-    FraMon->setAccessibleName(QStringLiteral("Monitor"));
-    ImgObject = place(new Image(FraMon, true), "ImgObject", 0, 0, 3195, 2400);
-    ImgObject->setAccessibleName(QStringLiteral("Target on the monitor"));
-
-    TxtObH = place(new TextBox(client, Qt::AlignHCenter), "TxtObH", 6120, 2760, 855, 285);
-    TxtObH->setFont(sansSerif(9.75));
-    TxtObH->setAccessibleName(QStringLiteral("Scene height"));
-    TxtObW = place(new TextBox(client, Qt::AlignHCenter), "TxtObW", 3840, 4320, 855, 285);
-    TxtObW->setFont(sansSerif(9.75));
-    TxtObW->setAccessibleName(QStringLiteral("Scene width"));
-
-    HsbZoom = place(new ScrollBar(client), "HsbZoom", 2760, 4800, 3135, 255);
-    HsbZoom->SetRange(40, 2000);
-    HsbZoom->SetSmallChange(2);
-    HsbZoom->SetLargeChange(10);
-    {
-        const QSignalBlocker quiet(HsbZoom);
-        HsbZoom->setValue(900);
-    }
-    HsbZoom->setAccessibleName(QStringLiteral("Zoom"));
-
-    // The logo links to the firm's web site; its right edge runs past the client area.
-    URLLblWeb = place(new TwipsWidget<HyperlinkLabel>(*services_.urls, client), "URLLblWeb", 6360,
-                      4440, 1665, 1200);
     URLLblWeb->setUrl(QUrl(Brand::webAddress()));
     URLLblWeb->setDisplayStyle(HyperlinkLabel::Style::Picture);
     URLLblWeb->setLinkInactivePicture(QStringLiteral(":/art/logo-blue.svg"));
     URLLblWeb->setLinkActivePicture(QStringLiteral(":/art/logo-magenta.svg"));
     URLLblWeb->setLinkVisitedPicture(QStringLiteral(":/art/logo-blue.svg"));
-    URLLblWeb->setTooltip(QStringLiteral("Contact Velmora "));
-
-    HsbZoom->setChangeHandler([this] { HsbZoom_Change(); });
-    HsbDistance->setChangeHandler([this] { HsbDistance_Change(); });
-    ChkDouble->setClickHandler([this] { ChkDouble_Click(); });
-    CmdUp->setClickHandler([this] { CmdUp_Click(); });
-    CmdDown->setClickHandler([this] { CmdDown_Click(); });
-    CmdReset->setClickHandler([this] { CmdReset_Click(); });
-    Opt25->setClickHandler([this] { Opt25_Click(); });
-    Opt33->setClickHandler([this] { Opt33_Click(); });
-    Opt50->setClickHandler([this] { Opt50_Click(); });
-    OptMan->setClickHandler([this] { OptMan_Click(); });
-    OptCar->setClickHandler([this] { OptCar_Click(); });
-    OptBuild->setClickHandler([this] { OptBuild_Click(); });
 }
 
-void FrmMain::buildMenus() {
-    QMenuBar* bar = menuBar();
-    const auto item = [this](QAction* action, const char* name, Handler handler = {}) {
-        action->setObjectName(QString::fromLatin1(name));
-        auto owned = std::make_unique<MenuItem>(action, this);
-        if (handler)
-            owned->setClickHandler(std::move(handler));
-        menuItems_.push_back(std::move(owned));
-        return menuItems_.back().get();
-    };
-    const auto submenu = [&](QWidget* parent, const QString& caption, const char* name) {
-        QMenu* menu =
-            parent == bar ? bar->addMenu(caption) : static_cast<QMenu*>(parent)->addMenu(caption);
-        menu->setObjectName(QString::fromLatin1(name) + QStringLiteral("Menu"));
-        return std::pair{menu, item(menu->menuAction(), name)};
-    };
-
-    auto [settings, settingsItem] = submenu(bar, QStringLiteral("&Settings"), "MnuSettings");
-    MnuSettings = settingsItem;
-    auto [language, languageItem] = submenu(settings, QStringLiteral("&Language"), "MnuLanguage");
-    MnuLanguage = languageItem;
-    MnuEnglish = item(language->addAction(QStringLiteral("&English")), "MnuEnglish",
-                      [this] { MnuEnglish_Click(); });
-    MnuFrancais = item(language->addAction(QStringLiteral("&Français")), "MnuFrancais",
-                       [this] { MnuFrancais_Click(); });
-    MnuEspanol = item(language->addAction(QStringLiteral("E&spañol ")), "MnuEspanol",
-                      [this] { MnuEspanol_Click(); });
-    MnuItaliano = item(language->addAction(QStringLiteral("&Italiano ")), "MnuItaliano",
-                       [this] { MnuItaliano_Click(); });
-    MnuDeutsch = item(language->addAction(QStringLiteral("&Deutsch ")), "MnuDeutsch",
-                      [this] { MnuDeutsch_Click(); });
-    MnuPortuguese = item(language->addAction(QStringLiteral("&Portuguese ")), "MnuPortuguese",
-                         [this] { MnuPortuguese_Click(); });
-    for (MenuItem* m :
-         {MnuEnglish, MnuFrancais, MnuEspanol, MnuItaliano, MnuDeutsch, MnuPortuguese})
-        m->SetChecked(false);
-    MnuMetric = item(settings->addAction(QStringLiteral("&Metric")), "MnuMetric",
-                     [this] { MnuMetric_Click(); });
-    MnuImperial = item(settings->addAction(QStringLiteral("&Imperial")), "MnuImperial",
-                       [this] { MnuImperial_Click(); });
-    MnuMetric->SetChecked(true);
-    MnuImperial->SetChecked(false);
-
-    auto [presets, presetsItem] = submenu(bar, QStringLiteral("&Presets"), "MnuPresets");
-    MnuPresets = presetsItem;
-    MnuMonitoring = item(presets->addAction(QStringLiteral("&Monitoring ")), "MnuMonitoring",
-                         [this] { MnuMonitoring_Click(); });
-    MnuDetection = item(presets->addAction(QStringLiteral("&Detection ")), "MnuDetection",
-                        [this] { MnuDetection_Click(); });
-    MnuRecognition = item(presets->addAction(QStringLiteral("&Recognition")), "MnuRecognition",
-                          [this] { MnuRecognition_Click(); });
-    MnuIdentification = item(presets->addAction(QStringLiteral("&Identification ")),
-                             "MnuIdentification", [this] { MnuIdentification_Click(); });
-
-    auto [help, helpItem] = submenu(bar, QStringLiteral("&Help"), "MnuHelp");
-    MnuHelp = helpItem;
-    MnuContents = item(help->addAction(QStringLiteral("&Contents")), "MnuContents",
-                       [this] { MnuContents_Click(); });
-    MnuIndex =
-        item(help->addAction(QStringLiteral("&Index")), "MnuIndex", [this] { MnuIndex_Click(); });
-    MnuAbout =
-        item(help->addAction(QStringLiteral("&About")), "MnuAbout", [this] { MnuAbout_Click(); });
-
-    // A command on the bar itself: it acts at once and opens no submenu.
-    MnuPrintScreen = item(bar->addAction(QStringLiteral("P&rint Screen")), "MnuPrintScreen",
-                          [this] { MnuPrintScreen_Click(); });
-}
-
-void FrmMain::setTabOrderChain() {
-    // Labels and frames take no focus; of an option group only the selected button does.
-    const QList<QWidget*> order{HsbZoom,     Opt25,     Opt33,  Opt50,   HsbDistance,
-                                TxtDistance, TxtFl,     TxtObH, OptMan,  OptCar,
-                                OptBuild,    TxtObW,    CmdUp,  CmdDown, CmdReset,
-                                URLLblWeb,   ChkDouble, TxtHav, TxtVav};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+Captioned& FrmMain::captioned(std::string_view name) {
+    const auto found = captions_.find(name);
+    if (found == captions_.end())
+        throw RuntimeError(ErrorNumber::ToolkitFailure, "No control named " + std::string(name));
+    return *found->second;
 }
 
 std::string FrmMain::decimalSeparator() {
     return QLocale().decimalPoint().toStdString();
+}
+
+void FrmMain::trace(std::source_location caller) {
+    if (trace_)
+        trace_(handlerName(caller.function_name()));
 }
 
 void FrmMain::Load() {
@@ -312,36 +208,36 @@ void FrmMain::closeEvent(QCloseEvent* event) {
 }
 
 void FrmMain::Form_Load() {
-    trace("Form_Load");
+    trace();
     ResetToDefaults();
 }
 
 void FrmMain::CmdReset_Click() {
-    trace("CmdReset_Click");
+    trace();
     ResetToDefaults();
 }
 
 void FrmMain::ResetToDefaults() {
     LensState& s = state_;
-    s.ObjectFactor = 1440;
-    s.SensorHeight = 3.6f;
-    s.Distance = 40.0f;
+    s.ObjectFactor = kManFactor;
+    s.SensorHeight = kSensorThirdInch;
+    s.Distance = kStartDistance;
     ChkDouble->SetValue(0);
-    TxtDistance->SetText(QString::number(40) + QStringLiteral("M"));
+    TxtDistance->SetText(QString::number(int(kStartDistance)) + QStringLiteral("M"));
     ImgObject->SetPicture(ImgMan->GetPicture());
-    s.TargetTop = 1100;
+    s.TargetTop = kTargetTopDefault;
     OptMan->SetValue(true);
     Opt33->SetValue(true);
-    HsbZoom->SetValue(900);
-    HsbDistance->SetValue(400);
-    LoadStartupSettings(s, services_);
+    HsbZoom->SetValue(kStartZoom);
+    HsbDistance->SetValue(kStartDistanceBar);
+    LoadStartupSettings(s, seams_);
     ApplyLanguage(s);
     Recalculate(s);
     s.MainForm->setWindowTitle(QStringLiteral("VELMORA - Zorvane"));
 }
 
 void FrmMain::HsbZoom_Change() {
-    trace("HsbZoom_Change");
+    trace();
     state_.ZoomValue = storeSingle(HsbZoom->Value());
     HsbZoom->SetSmallChange(state_.MetricUnits != kFalse ? 5 : 6);
     HsbZoom->SetLargeChange(15);
@@ -349,7 +245,7 @@ void FrmMain::HsbZoom_Change() {
 }
 
 void FrmMain::HsbDistance_Change() {
-    trace("HsbDistance_Change");
+    trace();
     LensState& s = state_;
     if (s.MetricUnits != kFalse) {
         // Whole half-metres: the bar counts tenths of a metre.
@@ -374,7 +270,7 @@ void FrmMain::HsbDistance_Change() {
 }
 
 void FrmMain::ChkDouble_Click() {
-    trace("ChkDouble_Click");
+    trace();
     HsbDistance_Change();
 }
 
@@ -395,31 +291,33 @@ void FrmMain::nudge(std::int16_t step) {
 }
 
 void FrmMain::CmdUp_Click() {
-    trace("CmdUp_Click");
+    trace();
     nudge(100);
 }
 
 void FrmMain::CmdDown_Click() {
-    trace("CmdDown_Click");
+    trace();
     nudge(-100);
 }
 
-void FrmMain::Opt25_Click() {
-    trace("Opt25_Click");
-    state_.SensorHeight = 2.7f;
+void FrmMain::selectSensor(float sensorHeight) {
+    state_.SensorHeight = sensorHeight;
     Recalculate(state_);
+}
+
+void FrmMain::Opt25_Click() {
+    trace();
+    selectSensor(kSensorQuarterInch);
 }
 
 void FrmMain::Opt33_Click() {
-    trace("Opt33_Click");
-    state_.SensorHeight = 3.6f;
-    Recalculate(state_);
+    trace();
+    selectSensor(kSensorThirdInch);
 }
 
 void FrmMain::Opt50_Click() {
-    trace("Opt50_Click");
-    state_.SensorHeight = 4.8f;
-    Recalculate(state_);
+    trace();
+    selectSensor(kSensorHalfInch);
 }
 
 void FrmMain::selectTarget(OptionButton* option, Image* stock, const QColor& monitor,
@@ -434,121 +332,120 @@ void FrmMain::selectTarget(OptionButton* option, Image* stock, const QColor& mon
 }
 
 void FrmMain::OptMan_Click() {
-    trace("OptMan_Click");
-    selectTarget(OptMan, ImgMan, QColor(0, 0, 0), 1440, true);
+    trace();
+    selectTarget(OptMan, ImgMan, QColor(0, 0, 0), kManFactor, true);
 }
 
 void FrmMain::OptCar_Click() {
-    trace("OptCar_Click");
-    selectTarget(OptCar, ImgCar, QColor(255, 255, 255), 1280, false);
+    trace();
+    selectTarget(OptCar, ImgCar, QColor(255, 255, 255), kCarFactor, false);
 }
 
 void FrmMain::OptBuild_Click() {
-    trace("OptBuild_Click");
-    selectTarget(OptBuild, ImgBuilding, QColor(0, 128, 0), 7200, false);
+    trace();
+    selectTarget(OptBuild, ImgBuilding, QColor(0, 128, 0), kBuildingFactor, false);
 }
 
-void FrmMain::applyPreset(int zoom, std::int16_t targetTop) {
-    HsbZoom->SetValue(zoom);
-    state_.TargetTop = targetTop;
+void FrmMain::applyPreset(const Preset& preset) {
+    HsbZoom->SetValue(preset.zoom);
+    state_.TargetTop = preset.targetTop;
     Recalculate(state_);
 }
 
 void FrmMain::MnuMonitoring_Click() {
-    trace("MnuMonitoring_Click");
-    applyPreset(45, 1100);
+    trace();
+    applyPreset(kMonitoring);
 }
 
 void FrmMain::MnuDetection_Click() {
-    trace("MnuDetection_Click");
-    applyPreset(90, 1100);
+    trace();
+    applyPreset(kDetection);
 }
 
 void FrmMain::MnuRecognition_Click() {
-    trace("MnuRecognition_Click");
-    applyPreset(450, 1100);
+    trace();
+    applyPreset(kRecognition);
 }
 
 void FrmMain::MnuIdentification_Click() {
-    trace("MnuIdentification_Click");
-    applyPreset(1080, 1500);
+    trace();
+    applyPreset(kIdentification);
+}
+
+void FrmMain::selectUnits(MenuItem* chosen, MenuItem* other) {
+    state_.MetricUnits = chosen == MnuMetric ? kTrue : kFalse;
+    chosen->SetChecked(true);
+    other->SetChecked(false);
+    SaveStartupSettings(state_, seams_);
+    Recalculate(state_);
 }
 
 void FrmMain::MnuMetric_Click() {
-    trace("MnuMetric_Click");
-    state_.MetricUnits = kTrue;
-    MnuMetric->SetChecked(true);
-    MnuImperial->SetChecked(false);
-    SaveStartupSettings(state_, services_);
-    Recalculate(state_);
+    trace();
+    selectUnits(MnuMetric, MnuImperial);
 }
 
 void FrmMain::MnuImperial_Click() {
-    trace("MnuImperial_Click");
-    state_.MetricUnits = kFalse;
-    MnuImperial->SetChecked(true);
-    MnuMetric->SetChecked(false);
-    SaveStartupSettings(state_, services_);
-    Recalculate(state_);
+    trace();
+    selectUnits(MnuImperial, MnuMetric);
 }
 
-void FrmMain::selectLanguage(const char* key, MenuItem* chosen) {
-    state_.CurrentLanguage = key;
-    for (MenuItem* m :
-         {MnuEnglish, MnuFrancais, MnuEspanol, MnuItaliano, MnuDeutsch, MnuPortuguese})
-        m->SetChecked(m == chosen);
-    SaveStartupSettings(state_, services_);
+void FrmMain::selectLanguage(Language language) {
+    state_.CurrentLanguage = kLanguageKeys[language];
+    for (std::size_t item = 0; item < kLanguageCount; ++item)
+        languageItems_[item]->SetChecked(item == language);
+    SaveStartupSettings(state_, seams_);
     ApplyLanguage(state_);
 }
 
 void FrmMain::MnuEnglish_Click() {
-    trace("MnuEnglish_Click");
-    selectLanguage("English", MnuEnglish);
+    trace();
+    selectLanguage(English);
 }
 
 void FrmMain::MnuFrancais_Click() {
-    trace("MnuFrancais_Click");
-    selectLanguage("Francais", MnuFrancais);
+    trace();
+    selectLanguage(Francais);
 }
 
 void FrmMain::MnuEspanol_Click() {
-    trace("MnuEspanol_Click");
-    selectLanguage("Espanol", MnuEspanol);
+    trace();
+    selectLanguage(Espanol);
 }
 
 void FrmMain::MnuItaliano_Click() {
-    trace("MnuItaliano_Click");
-    selectLanguage("Italiano", MnuItaliano);
+    trace();
+    selectLanguage(Italiano);
 }
 
 void FrmMain::MnuDeutsch_Click() {
-    trace("MnuDeutsch_Click");
-    selectLanguage("Deutsch", MnuDeutsch);
+    trace();
+    selectLanguage(Deutsch);
 }
 
 void FrmMain::MnuPortuguese_Click() {
-    trace("MnuPortuguese_Click");
-    selectLanguage("Portuguese", MnuPortuguese);
+    trace();
+    selectLanguage(Portuguese);
 }
 
 void FrmMain::MnuContents_Click() {
-    trace("MnuContents_Click");
-    ShowHelpContents(1, *services_.help);
+    trace();
+    ShowHelpContents(1, *seams_.help);
 }
 
 void FrmMain::MnuIndex_Click() {
-    trace("MnuIndex_Click");
-    ShowHelpIndex(1, *services_.help);
+    trace();
+    ShowHelpIndex(1, *seams_.help);
 }
 
 void FrmMain::MnuAbout_Click() {
-    trace("MnuAbout_Click");
+    trace();
     state_.AboutForm->Show();
 }
 
 void FrmMain::MnuPrintScreen_Click() {
-    trace("MnuPrintScreen_Click");
-    printScreen(this, *services_.print);
+    trace();
+    printScreen(this, *seams_.print);
 }
 
 } // namespace zorvane

@@ -1,32 +1,46 @@
 #pragma once
 
-#include "controls/controls.hpp"
-#include "controls/hyperlinklabel.hpp"
+#include "app/layout.hpp"
+
+#include "i18n/captions.hpp"
 
 #include <QMainWindow>
 
+#include <array>
 #include <functional>
+#include <source_location>
+#include <string_view>
 
 namespace zorvane {
 
 struct LensState;
-struct Services;
+struct Seams;
+struct Preset;
 
 // The planner's one working window. Its controls are public: the routines of the
 // program reach them by name through MainForm.
 class FrmMain : public QMainWindow {
 public:
-    FrmMain(LensState& state, Services& services);
+    FrmMain(LensState& state, Seams& seams);
     ~FrmMain() override;
+
+    // The window's controls and menus as laid out, in the columns of its inventory.
+    static std::span<const ControlSpec<FrmMain>> controlLayout();
+    static std::span<const MenuSpec<FrmMain>> menuLayout();
 
     // Loading: raises Form_Load. The window stays hidden until it is shown.
     void Load();
 
     // Records the name of every handler as it starts; tests read the order.
-    void setHandlerTrace(std::function<void(const char*)> trace) { trace_ = std::move(trace); }
+    void setHandlerTrace(std::function<void(std::string_view)> trace) { trace_ = std::move(trace); }
 
     // The decimal separator of the user's regional settings.
     static std::string decimalSeparator();
+
+    // The control or menu item of a language caption, by its name.
+    Captioned& captioned(std::string_view name);
+    // The item of the Language menu of a caption language.
+    MenuItem& languageItem(std::size_t language) { return *languageItems_.at(language); }
 
     // Handlers, named after their control and event.
     void Form_Load();
@@ -60,73 +74,73 @@ public:
     void MnuPrintScreen_Click();
 
     // Left column.
-    Frame* FraCCD;
-    OptionButton *Opt25, *Opt33, *Opt50;
-    Frame* FraObject;
-    OptionButton *OptMan, *OptCar, *OptBuild;
-    Label* LblLenFocal;
-    Frame* FraLens;
-    TextBox* TxtFl;
-    Frame* FraAOV;
-    Label *LblHorizontal, *LblVertical;
-    TextBox *TxtHav, *TxtVav;
-    CommandButton* CmdReset;
+    Frame* FraCCD = nullptr;
+    OptionButton *Opt25 = nullptr, *Opt33 = nullptr, *Opt50 = nullptr;
+    Frame* FraObject = nullptr;
+    OptionButton *OptMan = nullptr, *OptCar = nullptr, *OptBuild = nullptr;
+    Label* LblLenFocal = nullptr;
+    Frame* FraLens = nullptr;
+    TextBox* TxtFl = nullptr;
+    Frame* FraAOV = nullptr;
+    Label *LblHorizontal = nullptr, *LblVertical = nullptr;
+    TextBox *TxtHav = nullptr, *TxtVav = nullptr;
+    CommandButton* CmdReset = nullptr;
 
     // Distance row.
-    Image *ImgTarget, *ImgCam;
-    Label* LblDistance;
-    TextBox* TxtDistance;
-    Label* Label2;
-    ScrollBar* HsbDistance;
-    CheckBox* ChkDouble;
+    Image *ImgTarget = nullptr, *ImgCam = nullptr;
+    Label* LblDistance = nullptr;
+    TextBox* TxtDistance = nullptr;
+    Label* Label2 = nullptr;
+    ScrollBar* HsbDistance = nullptr;
+    CheckBox* ChkDouble = nullptr;
 
     // Monitor.
-    CommandButton *CmdUp, *CmdDown;
-    Frame* FraMon;
-    Image* ImgObject;
-    Label *LblHeight, *LblPercent, *LblWidth, *LblZoom;
-    TextBox *TxtObH, *TxtObW;
-    ScrollBar* HsbZoom;
+    CommandButton *CmdUp = nullptr, *CmdDown = nullptr;
+    Frame* FraMon = nullptr;
+    Image* ImgObject = nullptr;
+    Label *LblHeight = nullptr, *LblPercent = nullptr, *LblWidth = nullptr, *LblZoom = nullptr;
+    TextBox *TxtObH = nullptr, *TxtObW = nullptr;
+    ScrollBar* HsbZoom = nullptr;
 
     // Brand panel.
-    TwipsWidget<HyperlinkLabel>* URLLblWeb;
-    Label *Label3, *Label1;
+    LinkLabel* URLLblWeb = nullptr;
+    Label *Label3 = nullptr, *Label1 = nullptr;
 
     // Stock pictures of the three targets, never shown themselves.
-    Image *ImgMan, *ImgCar, *ImgBuilding;
+    Image *ImgMan = nullptr, *ImgCar = nullptr, *ImgBuilding = nullptr;
 
     // Menus.
-    MenuItem *MnuSettings, *MnuLanguage, *MnuEnglish, *MnuFrancais, *MnuEspanol, *MnuItaliano,
-        *MnuDeutsch, *MnuPortuguese, *MnuMetric, *MnuImperial;
-    MenuItem *MnuPresets, *MnuMonitoring, *MnuDetection, *MnuRecognition, *MnuIdentification;
-    MenuItem *MnuHelp, *MnuContents, *MnuIndex, *MnuAbout;
-    MenuItem* MnuPrintScreen;
-
-    LensState& state() { return state_; }
-    Services& services() { return services_; }
+    MenuItem *MnuSettings = nullptr, *MnuLanguage = nullptr;
+    MenuItem *MnuEnglish = nullptr, *MnuFrancais = nullptr, *MnuEspanol = nullptr,
+             *MnuItaliano = nullptr, *MnuDeutsch = nullptr, *MnuPortuguese = nullptr;
+    MenuItem *MnuMetric = nullptr, *MnuImperial = nullptr;
+    MenuItem *MnuPresets = nullptr, *MnuMonitoring = nullptr, *MnuDetection = nullptr,
+             *MnuRecognition = nullptr, *MnuIdentification = nullptr;
+    MenuItem *MnuHelp = nullptr, *MnuContents = nullptr, *MnuIndex = nullptr, *MnuAbout = nullptr;
+    MenuItem* MnuPrintScreen = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildLayout();
-    void buildMenus();
-    void setTabOrderChain();
+    void setPictures();
     void ResetToDefaults();
-    void applyPreset(int zoom, std::int16_t targetTop);
+    void selectSensor(float sensorHeight);
     void selectTarget(OptionButton* option, Image* stock, const QColor& monitor,
                       std::int16_t objectFactor, bool presets);
-    void selectLanguage(const char* key, MenuItem* item);
+    void applyPreset(const Preset& preset);
+    void selectUnits(MenuItem* chosen, MenuItem* other);
+    void selectLanguage(Language language);
     void nudge(std::int16_t step);
-    void trace(const char* handler) {
-        if (trace_)
-            trace_(handler);
-    }
+    // Records the handler that calls it, by its own name.
+    void trace(std::source_location caller = std::source_location::current());
 
     LensState& state_;
-    Services& services_;
-    std::function<void(const char*)> trace_;
+    Seams& seams_;
+    std::function<void(std::string_view)> trace_;
     std::vector<std::unique_ptr<MenuItem>> menuItems_;
+    CaptionIndex captions_;
+    std::array<MenuItem*, kLanguageCount> languageItems_{};
 };
 
 } // namespace zorvane

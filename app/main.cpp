@@ -1,7 +1,9 @@
-#include "app/globals.hpp"
+#include "app/program.hpp"
+
+#include "controls/twips.hpp"
+#include "platform/urlopener.hpp"
 #include "services/htmlhelp.hpp"
 #include "services/printing.hpp"
-#include "services/urlopener.hpp"
 #include "settings/qsettings_store.hpp"
 
 #include <QApplication>
@@ -14,15 +16,15 @@ int main(int argc, char* argv[]) {
     zorvane::installLayoutFonts();
 
     zorvane::QSettingsStore store;
-    zorvane::Services services;
-    services.store = &store;
-    services.help = &zorvane::systemHelpLauncher();
-    services.notifier = &zorvane::messageBoxNotifier();
-    services.urls = &zorvane::desktopUrlOpener();
     zorvane::SystemPrintDialog printDialog; // kept for the run: it remembers the printer
-    services.print = &printDialog;
+    zorvane::Seams seams;
+    seams.store = &store;
+    seams.help = &zorvane::systemHelpLauncher();
+    seams.notifier = &zorvane::messageBoxNotifier();
+    seams.urls = &zorvane::desktopUrlOpener();
+    seams.print = &printDialog;
 
-    zorvane::Program program(services);
+    zorvane::Program program(seams);
     if (!program.Main())
         return 1;
     return QApplication::exec();

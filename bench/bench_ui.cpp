@@ -4,10 +4,10 @@
 // what the key changed, as the user would see it.
 
 #include "app/frmmain.hpp"
-#include "app/globals.hpp"
+#include "app/program.hpp"
+#include "platform/urlopener.hpp"
 #include "services/htmlhelp.hpp"
 #include "services/printing.hpp"
-#include "services/urlopener.hpp"
 #include "settings/qsettings_store.hpp"
 
 #include <benchmark/benchmark.h>
@@ -47,7 +47,7 @@ private:
     QTemporaryDir settingsDir_;
     zorvane::QSettingsStore store_;
     zorvane::SystemPrintDialog printDialog_;
-    zorvane::Services services_;
+    zorvane::Seams services_;
     std::unique_ptr<zorvane::Program> program_;
     bool started_ = false;
 };

@@ -3,6 +3,7 @@
 #include "event.hpp"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopeGuard>
@@ -10,6 +11,13 @@
 #include <QStyle>
 
 namespace zorvane {
+
+void installLayoutFonts() {
+    for (const char* family : {"MS Sans Serif", "Microsoft Sans Serif"})
+        QFont::insertSubstitutions(QString::fromLatin1(family),
+                                   {QStringLiteral("FreeSans"), QStringLiteral("Liberation Sans")});
+    QApplication::setFont(layoutFont("MS Sans Serif", 8.25));
+}
 
 ScrollBar::ScrollBar(QWidget* parent) : TwipsWidget<QScrollBar>(Qt::Horizontal, parent) {
     setTracking(false);
@@ -21,9 +29,12 @@ ScrollBar::ScrollBar(QWidget* parent) : TwipsWidget<QScrollBar>(Qt::Horizontal, 
             [this](int) { userEvent([this] { runChange(); }); });
 }
 
-void ScrollBar::SetRange(int min, int max) {
+void ScrollBar::setDesignValues(int min, int max, int smallChange, int largeChange, int value) {
     const QSignalBlocker quiet(this);
     setRange(min, max);
+    setSingleStep(smallChange);
+    setPageStep(largeChange);
+    setValue(value);
 }
 
 void ScrollBar::SetValue(int value) {
@@ -77,6 +88,11 @@ void OptionButton::SetCaption(const QString& caption) {
     const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) +
                           style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
     fitCaption(this, caption, width() - indicator - 2);
+}
+
+void OptionButton::setDesignValue(bool selected) {
+    const QSignalBlocker quiet(this);
+    setChecked(selected);
 }
 
 void OptionButton::SetValue(bool selected) {

@@ -20,6 +20,16 @@ namespace zorvane {
 
 using Handler = std::function<void()>;
 
+// A control whose caption the program writes: the language captions reach every kind
+// through this.
+class Captioned {
+public:
+    virtual void SetCaption(const QString& caption) = 0;
+
+protected:
+    ~Captioned() = default;
+};
+
 // Horizontal scroll bar. Change runs on every write of Value from code, also for an
 // unchanged value, but never re-enters from inside its own handler. The user's arrow
 // clicks, track clicks and keys raise it at once, a thumb drag once when it ends.
@@ -29,11 +39,11 @@ public:
 
     void setChangeHandler(Handler handler) { change_ = std::move(handler); }
 
+    // The bar as laid out: range, steps and value, before any handler is attached.
+    void setDesignValues(int min, int max, int smallChange, int largeChange, int value);
+
     int Value() const { return value(); }
     void SetValue(int value);
-    int Min() const { return minimum(); }
-    int Max() const { return maximum(); }
-    void SetRange(int min, int max);
     int SmallChange() const { return singleStep(); }
     void SetSmallChange(int step) { setSingleStep(step); }
     int LargeChange() const { return pageStep(); }
@@ -60,15 +70,18 @@ private:
 
 // Option button: Click runs when it becomes selected; selecting it clears the other
 // buttons of its container without running their handlers.
-class OptionButton : public TwipsWidget<QRadioButton> {
+class OptionButton : public TwipsWidget<QRadioButton>, public Captioned {
 public:
     OptionButton(QWidget* parent, const QString& caption);
+
+    // Selected as laid out: runs no handler.
+    void setDesignValue(bool selected);
 
     void setClickHandler(Handler handler) { click_ = std::move(handler); }
     bool Value() const { return isChecked(); }
     void SetValue(bool selected);
     QString Caption() const { return text(); }
-    void SetCaption(const QString& caption);
+    void SetCaption(const QString& caption) override;
 
 protected:
     // The whole rectangle selects the option, not only the circle and its text.
@@ -78,13 +91,13 @@ private:
     Handler click_;
 };
 
-class CommandButton : public TwipsWidget<QPushButton> {
+class CommandButton : public TwipsWidget<QPushButton>, public Captioned {
 public:
     CommandButton(QWidget* parent, const QString& caption);
 
     void setClickHandler(Handler handler) { click_ = std::move(handler); }
     QString Caption() const { return text(); }
-    void SetCaption(const QString& caption) { setText(caption); }
+    void SetCaption(const QString& caption) override { setText(caption); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -98,12 +111,12 @@ private:
 // text is wider, the narrow cut of the same sans-serif takes over at the same size.
 void fitCaption(QWidget* control, const QString& caption, int room);
 
-class Label : public TwipsWidget<QLabel> {
+class Label : public TwipsWidget<QLabel>, public Captioned {
 public:
     Label(QWidget* parent, const QString& caption, Qt::Alignment alignment = Qt::AlignLeft);
 
     QString Caption() const { return text(); }
-    void SetCaption(const QString& caption) { setText(caption); }
+    void SetCaption(const QString& caption) override { setText(caption); }
     void SetForeColor(const QColor& color);
 };
 
@@ -117,12 +130,12 @@ public:
 };
 
 // Frame with a border and a caption in its top edge, or bare; clips its children.
-class Frame : public TwipsWidget<QGroupBox> {
+class Frame : public TwipsWidget<QGroupBox>, public Captioned {
 public:
     Frame(QWidget* parent, const QString& caption, bool border = true);
 
     QString Caption() const { return title(); }
-    void SetCaption(const QString& caption);
+    void SetCaption(const QString& caption) override;
     QColor BackColor() const;
     void SetBackColor(const QColor& color);
 };
@@ -134,7 +147,6 @@ public:
 
     const Picture& GetPicture() const { return picture_; }
     void SetPicture(const Picture& picture);
-    bool Stretch() const { return stretch_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -147,14 +159,14 @@ private:
 // A menu entry: a command, or the title of a submenu. Choosing it runs its Click
 // handler; only the handlers set and clear check marks. An item that has been given a
 // check mark once keeps the room for one.
-class MenuItem {
+class MenuItem : public Captioned {
 public:
     MenuItem(QAction* action, QObject* context);
 
     QAction* action() const { return action_; }
     void setClickHandler(Handler handler) { click_ = std::move(handler); }
     QString Caption() const;
-    void SetCaption(const QString& caption);
+    void SetCaption(const QString& caption) override;
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
     bool Enabled() const;

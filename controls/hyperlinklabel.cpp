@@ -1,7 +1,7 @@
-#include "controls/hyperlinklabel.hpp"
+#include "hyperlinklabel.hpp"
 
 #include "model/errors.hpp"
-#include "services/urlopener.hpp"
+#include "platform/urlopener.hpp"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -55,8 +55,6 @@ int indexOf(HyperlinkLabel::LinkState state) {
 
 } // namespace
 
-HyperlinkLabel::HyperlinkLabel(QWidget* parent) : HyperlinkLabel(desktopUrlOpener(), parent) {}
-
 HyperlinkLabel::HyperlinkLabel(UrlOpener& opener, QWidget* parent)
     : QWidget(parent), opener_(&opener) {
     static const bool factoryInstalled = [] {
@@ -70,10 +68,6 @@ HyperlinkLabel::HyperlinkLabel(UrlOpener& opener, QWidget* parent)
 }
 
 HyperlinkLabel::~HyperlinkLabel() = default;
-
-void HyperlinkLabel::setOpener(UrlOpener& opener) {
-    opener_ = &opener;
-}
 
 void HyperlinkLabel::setUrl(const QUrl& url) {
     if (url == url_)

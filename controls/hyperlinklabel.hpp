@@ -38,11 +38,9 @@ public:
     enum class LinkState { Inactive, Active, Visited };
     Q_ENUM(LinkState)
 
-    explicit HyperlinkLabel(QWidget* parent = nullptr);
-    HyperlinkLabel(UrlOpener& opener, QWidget* parent = nullptr);
+    // The label opens its address through opener.
+    explicit HyperlinkLabel(UrlOpener& opener, QWidget* parent = nullptr);
     ~HyperlinkLabel() override;
-
-    void setOpener(UrlOpener& opener);
 
     QUrl url() const { return url_; }
     // A new address has not been visited yet.

@@ -14,7 +14,6 @@ Picture Picture::fromResource(const QString& path, QSize naturalSize) {
     Picture p;
     p.renderer_ = std::move(renderer);
     p.natural_ = naturalSize;
-    p.source_ = path;
     return p;
 }
 

@@ -22,7 +22,6 @@ public:
 
     bool isNull() const { return !renderer_; }
     QSize naturalSize() const { return natural_; }
-    QString source() const { return source_; }
     void paint(QPainter& painter, const QRectF& target) const;
 
     bool operator==(const Picture& other) const { return renderer_ == other.renderer_; }
@@ -30,7 +29,6 @@ public:
 private:
     std::shared_ptr<QSvgRenderer> renderer_;
     QSize natural_;
-    QString source_;
 };
 
 } // namespace zorvane

@@ -24,6 +24,10 @@ inline QFont layoutFont(const char* family, double points, bool bold = false) {
     return f;
 }
 
+// Maps the layout's font names to installed fonts of close metrics and makes the
+// layout's default font the application's, so every window and control starts from it.
+void installLayoutFonts();
+
 struct TwipsRect {
     int left = 0, top = 0, width = 0, height = 0;
     bool operator==(const TwipsRect&) const = default;

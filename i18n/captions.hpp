@@ -9,6 +9,9 @@ namespace zorvane {
 constexpr std::size_t kLanguageCount = 6;
 constexpr std::size_t kCaptionRows = 25;
 
+// The caption languages, in the order of the Language menu and of the table's columns.
+enum Language : std::size_t { English, Francais, Espanol, Italiano, Deutsch, Portuguese };
+
 // The language keys, as stored in the settings and compared with the current language.
 constexpr std::array<std::string_view, kLanguageCount> kLanguageKeys{
     "English", "Francais", "Espanol", "Italiano", "Deutsch", "Portuguese"};

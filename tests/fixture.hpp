@@ -3,12 +3,13 @@
 // A planner started as a user starts it: the real window (offscreen), the real settings
 // store in a temporary folder, and recorders where the program meets the outside world.
 
+#include "app/brand.hpp"
 #include "app/frmmain.hpp"
-#include "app/globals.hpp"
+#include "app/program.hpp"
 #include "controls/event.hpp"
+#include "platform/urlopener.hpp"
 #include "services/htmlhelp.hpp"
 #include "services/printing.hpp"
-#include "services/urlopener.hpp"
 #include "settings/qsettings_store.hpp"
 
 #include <QApplication>
@@ -133,7 +134,7 @@ public:
 
 private:
     QSettingsStore store_;
-    Services services_;
+    Seams services_;
     std::unique_ptr<Program> program_;
     FatalErrorReporter previousReporter_;
 };

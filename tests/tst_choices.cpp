@@ -285,7 +285,7 @@ void TestChoices::presetAtTheSameZoomStillRuns() {
     QTest::mouseClick(f.CmdUp, Qt::LeftButton);
     QCOMPARE(p.lens().TargetTop, 1300);
     QStringList log;
-    f.setHandlerTrace([&](const char* name) { log << name; });
+    f.setHandlerTrace([&](std::string_view name) { log << QString::fromLatin1(name); });
     choose(f.MnuDetection);
     f.setHandlerTrace({});
     QCOMPARE(log, (QStringList{"MnuDetection_Click", "HsbZoom_Change"}));

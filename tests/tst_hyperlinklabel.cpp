@@ -4,7 +4,7 @@
 
 #include "controls/hyperlinklabel.hpp"
 #include "model/errors.hpp"
-#include "services/urlopener.hpp"
+#include "platform/urlopener.hpp"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -18,7 +18,7 @@ const QStringList kStartTexts{"90mm", "2.3", "3.0", "5.2ft", "7.0ft", "131ft"};
 class HandlerLog {
 public:
     explicit HandlerLog(FrmMain& form) : form_(form) {
-        form.setHandlerTrace([this](const char* name) { names << QString::fromLatin1(name); });
+        form.setHandlerTrace([this](std::string_view name) { names << QString::fromLatin1(name); });
     }
     ~HandlerLog() { form_.setHandlerTrace({}); }
     QStringList names;
@@ -161,7 +161,7 @@ void TestMainWindow::startUpRunsOnlyTheBarHandlers() {
     QSettingsStore store;
     UrlRecorder urls;
     PrintRecorder printer;
-    Services services{&store, &help, &warnings, &urls, &printer};
+    Seams services{&store, &help, &warnings, &urls, &printer};
     FrmMain form(lens, services);
     lens.MainForm = &form;
     HandlerLog log(form);

@@ -2,7 +2,7 @@
 
 // The help viewer's window: contents and index on the left, the topic on the right.
 
-#include "services/urlopener.hpp"
+#include "platform/urlopener.hpp"
 #include "viewer/helpfile.hpp"
 
 #include <QMainWindow>

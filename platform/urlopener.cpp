@@ -1,4 +1,4 @@
-#include "services/urlopener.hpp"
+#include "platform/urlopener.hpp"
 
 #include <QDesktopServices>
 #include <QUrl>

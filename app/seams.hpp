@@ -18,25 +18,14 @@ public:
     virtual void warning(QWidget* parent, const QString& text) = 0;
 };
 
-Notifier& messageBoxNotifier();
-
-// Where the planner meets the outside world; the defaults are the real ones and
-// tests put recorders in their place.
-struct Services {
+// Where the planner meets the outside world; main() gives the real ones and tests put
+// recorders in their place.
+struct Seams {
     SettingsStore* store = nullptr;
     HelpLauncher* help = nullptr;
     Notifier* notifier = nullptr;
     UrlOpener* urls = nullptr;
     PrintDialog* print = nullptr; // the print dialog and the window's printing
-};
-
-// The firm named on the brand panel, the same in every language.
-struct Brand {
-    static QString webAddress() { return QStringLiteral("https://velmora.example.com/"); }
-    static QString webCaption() { return QStringLiteral("velmora.example.com"); }
-    static QString feedbackAddress() {
-        return QStringLiteral("mailto:feedback@velmora.example.com");
-    }
 };
 
 } // namespace zorvane

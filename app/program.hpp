@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/seams.hpp"
+
+#include "model/lens.hpp"
+
+#include <memory>
+
+namespace zorvane {
+
+class FrmMain;
+class FrmAbout;
+
+// The notifier that shows a warning in a message box.
+Notifier& messageBoxNotifier();
+
+// One run of the planner: its state, its windows and the seams it talks through.
+class Program {
+public:
+    explicit Program(Seams seams);
+    ~Program();
+
+    // Creates both windows, loads the main window and shows it. An error while loading
+    // is reported and the window is never shown; returns false then.
+    bool Main();
+
+    LensState lens;
+    Seams seams;
+
+private:
+    std::unique_ptr<FrmMain> mainForm_;
+    std::unique_ptr<FrmAbout> aboutForm_;
+};
+
+} // namespace zorvane
