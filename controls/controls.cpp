@@ -5,10 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+
 #include <QPainter>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <algorithm>
 
 namespace zorvane {
 
@@ -88,6 +90,19 @@ void OptionButton::SetCaption(const QString& caption) {
     const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) +
                           style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, this);
     fitCaption(this, caption, width() - indicator - 2);
+}
+
+void OptionButton::focusInEvent(QFocusEvent* event) {
+    const bool tabbed =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (tabbed && !isChecked()) {
+        const auto group = parentWidget()->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly);
+        if (std::any_of(group.begin(), group.end(), [](auto* o) { return o->isChecked(); })) {
+            focusNextPrevChild(event->reason() == Qt::TabFocusReason);
+            return;
+        }
+    }
+    TwipsWidget<QRadioButton>::focusInEvent(event);
 }
 
 void OptionButton::setDesignValue(bool selected) {

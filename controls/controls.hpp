@@ -86,6 +86,8 @@ public:
 protected:
     // The whole rectangle selects the option, not only the circle and its text.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    // Tab and Backtab stop only at the selected button of a group.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     Handler click_;

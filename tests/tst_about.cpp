@@ -1,4 +1,4 @@
-#include "fixture.hpp"
+#include "support/planner.hpp"
 
 #include "app/frmabout.hpp"
 
@@ -11,17 +11,15 @@ class TestAbout : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installLayoutFonts(); }
-
     void opensAfreshEachTime();
     void mainWindowRefusesInputWhileOpen();
     void okGivesTheZoomBarTheFocus();
     void enterOnOkClosesEscapeDoesNot();
     void closingFromTheTitleBarEndsAsOk();
+    void titleCarriesTheProjectsVersion();
 };
 
 void TestAbout::opensAfreshEachTime() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     f.MnuDeutsch->action()->trigger(); // the About window stays English
@@ -46,7 +44,6 @@ void TestAbout::opensAfreshEachTime() {
 }
 
 void TestAbout::mainWindowRefusesInputWhileOpen() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     f.MnuAbout->action()->trigger();
@@ -77,7 +74,6 @@ void TestAbout::mainWindowRefusesInputWhileOpen() {
 }
 
 void TestAbout::okGivesTheZoomBarTheFocus() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     f.CmdReset->setFocus();
@@ -90,7 +86,6 @@ void TestAbout::okGivesTheZoomBarTheFocus() {
 }
 
 void TestAbout::enterOnOkClosesEscapeDoesNot() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     f.MnuAbout->action()->trigger();
@@ -105,7 +100,6 @@ void TestAbout::enterOnOkClosesEscapeDoesNot() {
 }
 
 void TestAbout::closingFromTheTitleBarEndsAsOk() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     f.MnuAbout->action()->trigger();
@@ -117,6 +111,14 @@ void TestAbout::closingFromTheTitleBarEndsAsOk() {
     f.MnuAbout->action()->trigger();
     QVERIFY(p.about().Loaded());
     QCOMPARE(p.about().Label1->Caption(), "Zorvane Version 1.0.9");
+}
+
+void TestAbout::titleCarriesTheProjectsVersion() {
+    // The window writes its version as a literal; the build knows the project's own.
+    Planner p;
+    choose(p.form().MnuAbout);
+    QCOMPARE(p.about().Label1->Caption(),
+             QStringLiteral("Zorvane Version ") + QStringLiteral(ZORVANE_VERSION));
 }
 
 QTEST_MAIN(TestAbout)

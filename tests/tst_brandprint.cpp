@@ -1,6 +1,8 @@
 // The brand panel's links, the About window's links and Print Screen on the real window.
 
-#include "fixture.hpp"
+#include "support/planner.hpp"
+
+#include "app/brand.hpp"
 
 #include "app/frmabout.hpp"
 
@@ -30,8 +32,6 @@ class TestBrandPrint : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installLayoutFonts(); }
-
     void logoOpensTheFirmsSite();
     void aboutLinksOpenTheirAddresses();
     void printsOnePagePerCopy_data();
@@ -42,7 +42,6 @@ private slots:
 };
 
 void TestBrandPrint::logoOpensTheFirmsSite() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     auto* link = f.URLLblWeb;
@@ -59,7 +58,6 @@ void TestBrandPrint::logoOpensTheFirmsSite() {
 }
 
 void TestBrandPrint::aboutLinksOpenTheirAddresses() {
-    SettingsFolder folder;
     Planner p;
     p.form().MnuAbout->action()->trigger();
     FrmAbout& a = p.about();
@@ -85,7 +83,6 @@ void TestBrandPrint::printsOnePagePerCopy() {
     QFETCH(int, copies);
     QFETCH(int, failOn);
     QFETCH(int, printed);
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     p.printer.copyCount = static_cast<std::int16_t>(copies);
@@ -101,7 +98,6 @@ void TestBrandPrint::printsOnePagePerCopy() {
 }
 
 void TestBrandPrint::cancelPrintsNothingAndSaysNothing() {
-    SettingsFolder folder;
     Planner p;
     p.printer.cancel = true;
     p.form().MnuPrintScreen->action()->trigger();
@@ -112,7 +108,6 @@ void TestBrandPrint::cancelPrintsNothingAndSaysNothing() {
 }
 
 void TestBrandPrint::printShowsCurrentCaptionsAndUnits() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     p.form().MnuPrintScreen->action()->trigger();
@@ -128,7 +123,6 @@ void TestBrandPrint::printShowsCurrentCaptionsAndUnits() {
 }
 
 void TestBrandPrint::realPrintOfTheWindowGivesOnePagePerCopy() {
-    SettingsFolder folder;
     QTemporaryDir out;
     const QString pdf = out.filePath("window.pdf");
     AcceptingDialog dialog;

@@ -1,7 +1,7 @@
 // Remembered settings, sensor and target options, presets, units and languages, on the
 // real window with the real settings store in a temporary folder.
 
-#include "fixture.hpp"
+#include "support/planner.hpp"
 
 #include "model/lens.hpp"
 
@@ -10,10 +10,6 @@ using namespace zorvane::testing;
 
 namespace {
 
-void choose(MenuItem* item) {
-    item->action()->trigger();
-}
-
 QStringList tickedLanguages(FrmMain& f) {
     QStringList ticked;
     for (MenuItem* m :
@@ -21,11 +17,6 @@ QStringList tickedLanguages(FrmMain& f) {
         if (m->Checked())
             ticked << m->action()->objectName();
     return ticked;
-}
-
-QString storedValue(const SettingsFolder& folder, const QString& key) {
-    QSettings ini(folder.iniFile(), QSettings::IniFormat);
-    return ini.value(QStringLiteral("STARTUP/") + key).toString();
 }
 
 // A store whose every operation fails, as a full disk or a locked file would.
@@ -45,8 +36,6 @@ class TestChoices : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installLayoutFonts(); }
-
     void storedUnits_data();
     void storedUnits();
     void unreadableUnitsWarnOnceAndStay();
@@ -88,10 +77,7 @@ void TestChoices::storedUnits_data() {
 void TestChoices::storedUnits() {
     QFETCH(QByteArray, ini);
     QFETCH(bool, metric);
-    SettingsFolder folder;
-    if (!ini.isEmpty())
-        folder.write(ini);
-    Planner p;
+    Planner p({.settings = ini.isEmpty() ? std::nullopt : std::optional(ini)});
     FrmMain& f = p.form();
     QCOMPARE(p.lens().MetricUnits, metric ? kTrue : kFalse);
     QCOMPARE(f.MnuMetric->Checked(), metric);
@@ -100,15 +86,13 @@ void TestChoices::storedUnits() {
     QCOMPARE(p.lens().CurrentLanguage, "English");
     QCOMPARE(tickedLanguages(f), QStringList{"MnuEnglish"});
     QVERIFY(p.warnings.warnings.isEmpty());
-    QCOMPARE(folder.read(), ini); // reading writes nothing
+    QCOMPARE(p.settings.read(), ini); // reading writes nothing
 }
 
 void TestChoices::unreadableUnitsWarnOnceAndStay() {
     for (const QByteArray& value : {QByteArray("Yes"), QByteArray(""), QByteArray("1, 2")}) {
-        SettingsFolder folder;
         const QByteArray ini = "[STARTUP]\nMetric=" + value + "\nLanguage=Deutsch\n";
-        folder.write(ini);
-        Planner p;
+        Planner p({.settings = ini});
         QVERIFY(p.started);
         QVERIFY(p.fatalErrors.empty());
         QCOMPARE(p.warnings.warnings.size(), 1);
@@ -117,44 +101,42 @@ void TestChoices::unreadableUnitsWarnOnceAndStay() {
         QVERIFY(f.MnuImperial->Checked());
         QCOMPARE(f.TxtObH->Text(), "5.2ft");
         QCOMPARE(f.MnuHelp->Caption(), "Hilfe"); // the language still reads
-        QCOMPARE(folder.read(), ini);            // left as it is
+        QCOMPARE(p.settings.read(), ini);        // left as it is
         choose(f.MnuDeutsch);
-        QCOMPARE(storedValue(folder, "Metric"), "False");
+        QCOMPARE(p.settings.stored("Metric"), "False");
         QCOMPARE(p.warnings.warnings.size(), 1);
     }
 }
 
 void TestChoices::choicesRewriteBothKeys() {
-    SettingsFolder folder;
-    folder.write("[STARTUP]\nMetric=1\nLanguage=Klingon\n");
-    Planner p;
+    Planner p({.settings = "[STARTUP]\nMetric=1\nLanguage=Klingon\n"});
     FrmMain& f = p.form();
     QCOMPARE(p.lens().CurrentLanguage, "Klingon");
     // A unit choice writes the language back unchanged, whatever it is.
     choose(f.MnuImperial);
-    QCOMPARE(storedValue(folder, "Metric"), "False");
-    QCOMPARE(storedValue(folder, "Language"), "Klingon");
+    QCOMPARE(p.settings.stored("Metric"), "False");
+    QCOMPARE(p.settings.stored("Language"), "Klingon");
     // A language choice writes the units too.
     choose(f.MnuMetric);
-    folder.write("[STARTUP]\nMetric=0\nLanguage=Klingon\n");
+    p.settings.write("[STARTUP]\nMetric=0\nLanguage=Klingon\n");
     choose(f.MnuItaliano);
-    QCOMPARE(storedValue(folder, "Metric"), "True");
-    QCOMPARE(storedValue(folder, "Language"), "Italiano");
+    QCOMPARE(p.settings.stored("Metric"), "True");
+    QCOMPARE(p.settings.stored("Language"), "Italiano");
     // Choosing the unit in force writes again.
-    folder.write("[STARTUP]\nMetric=0\nLanguage=Italiano\n");
+    p.settings.write("[STARTUP]\nMetric=0\nLanguage=Italiano\n");
     choose(f.MnuMetric);
-    QCOMPARE(storedValue(folder, "Metric"), "True");
+    QCOMPARE(p.settings.stored("Metric"), "True");
     QVERIFY(f.MnuMetric->Checked() && !f.MnuImperial->Checked());
 }
 
 void TestChoices::choicesSurviveARestart() {
     SettingsFolder folder;
     {
-        Planner first;
+        Planner first({.folder = &folder});
         choose(first.form().MnuMetric);
         choose(first.form().MnuFrancais);
     }
-    Planner second;
+    Planner second({.folder = &folder});
     FrmMain& f = second.form();
     QVERIFY(f.MnuMetric->Checked());
     QCOMPARE(f.TxtDistance->Text(), "40.0M");
@@ -166,7 +148,7 @@ void TestChoices::unwritableStoreKeepsTheChoiceForThisRun() {
     // The settings file is a folder: no user, root included, can write it.
     SettingsFolder folder;
     QVERIFY(QDir().mkpath(folder.iniFile()));
-    Planner p;
+    Planner p({.folder = &folder});
     QVERIFY(p.started);
     QCOMPARE(p.warnings.warnings.size(), 1); // it cannot be read either
     QVERIFY(p.warnings.warnings[0].contains("could not be read"));
@@ -181,7 +163,7 @@ void TestChoices::unwritableStoreKeepsTheChoiceForThisRun() {
 
 void TestChoices::unreadableStoreStartsWithDefaults() {
     FailingStore failing;
-    Planner p(&failing);
+    Planner p({.store = &failing});
     QVERIFY(p.started);
     QVERIFY(p.fatalErrors.empty());
     QCOMPARE(p.warnings.warnings.size(), 1);
@@ -207,7 +189,6 @@ void TestChoices::sensorOptions() {
     QFETCH(QString, option);
     QFETCH(float, height);
     QFETCH(QString, fl);
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     QTest::mouseClick(f.findChild<OptionButton*>(option), Qt::LeftButton);
@@ -238,7 +219,6 @@ void TestChoices::targetOptions() {
     QFETCH(int, factor);
     QFETCH(QString, obh);
     QFETCH(QString, fl);
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     auto* button = f.findChild<OptionButton*>(option);
@@ -265,7 +245,6 @@ void TestChoices::targetOptions() {
 }
 
 void TestChoices::presetsOnlyForTheMan() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     QTest::mouseClick(f.OptBuild, Qt::LeftButton);
@@ -277,7 +256,6 @@ void TestChoices::presetsOnlyForTheMan() {
 }
 
 void TestChoices::presetAtTheSameZoomStillRuns() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     f.HsbZoom->SetValue(90);
@@ -310,7 +288,6 @@ void TestChoices::presets() {
     QFETCH(int, zoom);
     QFETCH(int, targetTop);
     QFETCH(QString, percent);
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     f.findChild<QAction*>(item)->trigger();
@@ -322,7 +299,6 @@ void TestChoices::presets() {
 }
 
 void TestChoices::unitsChangeTextsNotSteps() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     f.HsbDistance->SetValue(403);
@@ -339,40 +315,65 @@ void TestChoices::unitsChangeTextsNotSteps() {
 
 void TestChoices::languageCaptions_data() {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QStringList>("captions"); // MnuPrintScreen, FraLens, CmdReset, OptBuild
+    QTest::addColumn<QStringList>("captions"); // every caption that follows the language
 
-    QTest::newRow("English") << "MnuEnglish"
-                             << QStringList{"PrintScreen", "Lens Focal Length", "Reset",
-                                            "Building"};
-    QTest::newRow("Francais") << "MnuFrancais"
-                              << QStringList{"Impression d'écran", "Distance focale",
-                                             "Remise à zero", "Immeuble"};
-    QTest::newRow("Espanol") << "MnuEspanol"
-                             << QStringList{"Imprimir Pantalla", "Focal de Optica", "Reset",
-                                            "Edificio"};
-    QTest::newRow("Italiano") << "MnuItaliano"
-                              << QStringList{"Stampa Schermo", "Focale Obiettivo", "Reset",
-                                             "Edificio"};
-    QTest::newRow("Deutsch") << "MnuDeutsch"
-                             << QStringList{"Druckbildschirm", "Objektiv-Brennweite",
-                                            "Grundeinstellung", "Gebäude"};
-    QTest::newRow("Portuguese") << "MnuPortuguese"
-                                << QStringList{"Impressao de Monitor", "Distancia Focal", "Reset",
-                                               "Edificio"};
+    // clang-format off
+    QTest::newRow("English") << "MnuEnglish" << QStringList{
+        "Settings", "Presets", "Help", "PrintScreen", "Metric", "Imperial", "Monitoring",
+        "Detection", "Recognition", "Identification", "Contents", "Index", "About",
+        "Target Object", "Man", "Car", "Building", "", "Lens Focal Length", "Object Distance",
+        "Height", "Width", "Zoom", "Angle of View", "Reset"};
+    QTest::newRow("Francais") << "MnuFrancais" << QStringList{
+        "Réglages", "Prépositions", "Aide", "Impression d'écran", "Métrique", "Impérial",
+        "Surveillance", "Détection", "Reconnaissance", "Identification", "Contenus", "Index",
+        "A propos", "Objet cible", "Homme", "Voiture", "Immeuble", "", "Distance focale",
+        "Distance à l'objet", "Hauteur", "Largeur", "Zoom", "Angle de vue", "Remise à zero"};
+    QTest::newRow("Espanol") << "MnuEspanol" << QStringList{
+        "Menu", "Presets", "Ayuda", "Imprimir Pantalla", "Metrica", "Imperial", "Monitorizar",
+        "Deteccion", "Reconocimiento", "Identificacion", "Contenido", "Indice", "Acerca de",
+        "Objeto Designado", "Hombre", "Coche", "Edificio", "Distancia", "Focal de Optica",
+        "Distancia al Objeto", "Altura", "Anchura", "Zoom", "Angulo de Vision", "Reset"};
+    QTest::newRow("Italiano") << "MnuItaliano" << QStringList{
+        "Impostazioni", "Pre-impostazioni", "Aiuto", "Stampa Schermo", "Metrico", "Imperiale",
+        "Monitoraggio", "Rivelamento", "Riconoscimento", "Identificazione", "Contenuto",
+        "Indice", "Informazioni", "Obiettivo Oggetto", "Uomo", "Automobile", "Edificio",
+        "Lunghezza", "Focale Obiettivo", "Distanza Oggetto", "Altezza", "Larghezza", "Zoom",
+        "Angolo di visuale", "Reset"};
+    QTest::newRow("Deutsch") << "MnuDeutsch" << QStringList{
+        "Einstellungen", "Voreinstellungen", "Hilfe", "Druckbildschirm", "Metrisch", "Imperial",
+        "Überwachung", "Detektion", "Wiedererkennung", "Identifizierung ", "Inhalt", "Index",
+        "über", "Zielobjekt", "Mann", "Auto", "Gebäude", "", "Objektiv-Brennweite",
+        "Objekt-Entfernung", "Höhe", "Breite", "Zoom", "Blickwinkel", "Grundeinstellung"};
+    QTest::newRow("Portuguese") << "MnuPortuguese" << QStringList{
+        "Menu", "Presets", "Ajuda", "Impressao de Monitor", "Metrica", "Imperial",
+        "Monitorizaçao", "Detecçao", "Reconhecimento", "Identificaçao", "Contexto", "Anexo",
+        "Sobre o que", "Objecto designado", "Homem", "Carro", "Edificio", "", "Distancia Focal",
+        "Distancia do Objecto", "Altura", "Largura", "Zoom", "Angulo de Visao", "Reset"};
+    // clang-format on
 }
 
 void TestChoices::languageCaptions() {
     QFETCH(QString, item);
     QFETCH(QStringList, captions);
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     f.findChild<QAction*>(item)->trigger();
-    QCOMPARE((QStringList{f.MnuPrintScreen->Caption(), f.FraLens->Caption(), f.CmdReset->Caption(),
-                          f.OptBuild->Caption()}),
-             captions);
+    const QStringList shown{f.MnuSettings->Caption(),    f.MnuPresets->Caption(),
+                            f.MnuHelp->Caption(),        f.MnuPrintScreen->Caption(),
+                            f.MnuMetric->Caption(),      f.MnuImperial->Caption(),
+                            f.MnuMonitoring->Caption(),  f.MnuDetection->Caption(),
+                            f.MnuRecognition->Caption(), f.MnuIdentification->Caption(),
+                            f.MnuContents->Caption(),    f.MnuIndex->Caption(),
+                            f.MnuAbout->Caption(),       f.FraObject->Caption(),
+                            f.OptMan->Caption(),         f.OptCar->Caption(),
+                            f.OptBuild->Caption(),       f.LblLenFocal->Caption(),
+                            f.FraLens->Caption(),        f.LblDistance->Caption(),
+                            f.LblHeight->Caption(),      f.LblWidth->Caption(),
+                            f.LblZoom->Caption(),        f.FraAOV->Caption(),
+                            f.CmdReset->Caption()};
+    QCOMPARE(shown, captions);
     QCOMPARE(tickedLanguages(f), QStringList{item});
-    QCOMPARE(storedValue(folder, "Language"), item.mid(3));
+    QCOMPARE(p.settings.stored("Language"), item.mid(3));
     // Captions outside the table keep their layout text.
     QCOMPARE(f.MnuLanguage->Caption(), "&Language");
     QCOMPARE(f.MnuEspanol->Caption(), "E&spañol ");
@@ -382,9 +383,7 @@ void TestChoices::languageCaptions() {
 }
 
 void TestChoices::germanKeepsItsBlankAndLowerCase() {
-    SettingsFolder folder;
-    folder.write("[STARTUP]\nLanguage=Deutsch\n");
-    Planner p;
+    Planner p({.settings = "[STARTUP]\nLanguage=Deutsch\n"});
     FrmMain& f = p.form();
     QCOMPARE(f.MnuIdentification->Caption(), "Identifizierung ");
     QCOMPARE(f.MnuAbout->Caption(), "über");
@@ -394,7 +393,6 @@ void TestChoices::germanKeepsItsBlankAndLowerCase() {
 }
 
 void TestChoices::spanishToEnglishClearsTheFocalLabel() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     choose(f.MnuEspanol);
@@ -417,9 +415,7 @@ void TestChoices::unknownLanguageChangesNothing_data() {
 
 void TestChoices::unknownLanguageChangesNothing() {
     QFETCH(QByteArray, stored);
-    SettingsFolder folder;
-    folder.write("[STARTUP]\nLanguage=" + stored + "\n");
-    Planner p;
+    Planner p({.settings = "[STARTUP]\nLanguage=" + stored + "\n"});
     FrmMain& f = p.form();
     QVERIFY(p.fatalErrors.empty());
     QCOMPARE(f.MnuSettings->Caption(), "&Settings");
@@ -427,23 +423,21 @@ void TestChoices::unknownLanguageChangesNothing() {
     QCOMPARE(f.LblDistance->Caption(), "Object Distance ");
     QVERIFY(tickedLanguages(f).isEmpty());
     choose(f.MnuPortuguese);
-    QCOMPARE(storedValue(folder, "Language"), "Portuguese");
+    QCOMPARE(p.settings.stored("Language"), "Portuguese");
     QCOMPARE(f.MnuSettings->Caption(), "Menu");
 }
 
 void TestChoices::outsideChangeThenResetTicksTwo() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     choose(f.MnuItaliano);
-    folder.write("[STARTUP]\nMetric=False\nLanguage=Deutsch\n");
+    p.settings.write("[STARTUP]\nMetric=False\nLanguage=Deutsch\n");
     QTest::mouseClick(f.CmdReset, Qt::LeftButton);
     QCOMPARE(f.MnuHelp->Caption(), "Hilfe");
     QCOMPARE(tickedLanguages(f), (QStringList{"MnuItaliano", "MnuDeutsch"}));
 }
 
 void TestChoices::languageChangesNoNumberNorUnits() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     choose(f.MnuMetric);
@@ -451,7 +445,7 @@ void TestChoices::languageChangesNoNumberNorUnits() {
     choose(f.MnuDeutsch);
     QCOMPARE(resultTexts(f), before);
     QVERIFY(f.MnuMetric->Checked());
-    QCOMPARE(storedValue(folder, "Metric"), "True");
+    QCOMPARE(p.settings.stored("Metric"), "True");
 }
 
 QTEST_MAIN(TestChoices)

@@ -1,6 +1,6 @@
 // Help, Contents and Help, Index: the path of the help file and how the viewer is started.
 
-#include "fixture.hpp"
+#include "support/planner.hpp"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -79,7 +79,6 @@ private slots:
     }
 
     void contentsThenIndexMakeTwoCallsOnOnePath() {
-        SettingsFolder settings;
         Planner planner;
         planner.form().MnuContents->action()->trigger();
         planner.form().MnuIndex->action()->trigger();
@@ -117,8 +116,7 @@ private slots:
         QTemporaryDir dir;
         DetachedHelpLauncher launcher(viewerPresent ? writeRecordingViewer(dir.path())
                                                     : dir.path() + "/no-such-viewer");
-        SettingsFolder settings;
-        Planner planner(nullptr, &launcher);
+        Planner planner({.help = &launcher});
         FrmMain& f = planner.form();
         const QStringList before = resultTexts(f);
         const int zoom = f.HsbZoom->Value();

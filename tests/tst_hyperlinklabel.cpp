@@ -5,6 +5,7 @@
 #include "controls/hyperlinklabel.hpp"
 #include "model/errors.hpp"
 #include "platform/urlopener.hpp"
+#include "support/urlrecorder.hpp"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -16,14 +17,9 @@
 #include <QTest>
 
 using namespace zorvane;
+using zorvane::testing::UrlRecorder;
 
 namespace {
-
-class RecordingOpener : public UrlOpener {
-public:
-    void open(const QUrl& url) override { opened.append(url); }
-    QList<QUrl> opened;
-};
 
 const QUrl kSite(QStringLiteral("https://www.example.com/"));
 
@@ -99,7 +95,7 @@ private:
 };
 
 void TestHyperlinkLabel::eachClickOpensItsAddressOnce() {
-    RecordingOpener opener;
+    UrlRecorder opener;
     Window w(opener);
 
     QTest::mouseClick(w.link, Qt::LeftButton, {}, w.inside());
@@ -126,7 +122,7 @@ void TestHyperlinkLabel::gesturesThatAreNoClickOpenNothing() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(QPoint, press);
     QFETCH(QPoint, release);
-    RecordingOpener opener;
+    UrlRecorder opener;
     Window w(opener);
 
     // Points are the label's own; one outside it lies on the window.
@@ -157,7 +153,7 @@ void TestHyperlinkLabel::keysOpenFromTheKeyboardFocus_data() {
 void TestHyperlinkLabel::keysOpenFromTheKeyboardFocus() {
     QFETCH(int, key);
     QFETCH(int, opens);
-    RecordingOpener opener;
+    UrlRecorder opener;
     Window w(opener);
 
     w.edit->setFocus();
@@ -193,7 +189,7 @@ void TestHyperlinkLabel::onlyWebAndMailAddressesOpen_data() {
 void TestHyperlinkLabel::onlyWebAndMailAddressesOpen() {
     QFETCH(QString, address);
     QFETCH(bool, opens);
-    RecordingOpener opener;
+    UrlRecorder opener;
     Window w(opener);
     const QUrl url(address);
     w.link->setUrl(url);
@@ -207,7 +203,7 @@ void TestHyperlinkLabel::onlyWebAndMailAddressesOpen() {
 }
 
 void TestHyperlinkLabel::picturesFollowThePointerAndTheVisit() {
-    RecordingOpener opener;
+    UrlRecorder opener;
     Window w(opener);
     const QString inactive = solidSvg(dir_, "inactive.svg", kBlue);
     const QString active = solidSvg(dir_, "active.svg", kMagenta);
@@ -250,7 +246,7 @@ void TestHyperlinkLabel::picturesFollowThePointerAndTheVisit() {
 }
 
 void TestHyperlinkLabel::aStateWithoutItsPictureShowsTheInactiveOne() {
-    RecordingOpener opener;
+    UrlRecorder opener;
     Window w(opener);
     const QString inactive = solidSvg(dir_, "only.svg", kBlue);
     w.link->setLinkInactivePicture(inactive);
@@ -271,7 +267,7 @@ void TestHyperlinkLabel::aStateWithoutItsPictureShowsTheInactiveOne() {
 // device pixel exactly when the picture is rendered for the screen, and smears into
 // two half-tone pixels when a logical-size bitmap is scaled up.
 void TestHyperlinkLabel::picturesAreSharpAtTheScreensPixelRatio() {
-    RecordingOpener opener;
+    UrlRecorder opener;
     Window w(opener);
     QCOMPARE(w.link->devicePixelRatio(), 2.0);
     w.link->setLinkInactivePicture(
@@ -286,7 +282,7 @@ void TestHyperlinkLabel::picturesAreSharpAtTheScreensPixelRatio() {
 }
 
 void TestHyperlinkLabel::anUnreadablePictureIsAnError() {
-    RecordingOpener opener;
+    UrlRecorder opener;
     HyperlinkLabel link(opener);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Cannot open file"));
     QVERIFY_THROWS_EXCEPTION(RuntimeError, link.setLinkActivePicture(dir_.filePath("missing.svg")));
@@ -294,7 +290,7 @@ void TestHyperlinkLabel::anUnreadablePictureIsAnError() {
 }
 
 void TestHyperlinkLabel::presentsItselfAsALink() {
-    RecordingOpener opener;
+    UrlRecorder opener;
     Window w(opener);
     w.link->setTooltip(QStringLiteral("Contact Velmora "));
 

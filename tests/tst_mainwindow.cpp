@@ -1,11 +1,16 @@
-#include "fixture.hpp"
+#include "support/planner.hpp"
 
 #include "model/lens.hpp"
 
+#include <QAccessible>
 #include <QMenuBar>
+#include <QRadioButton>
+#include <QScopeGuard>
+
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <numeric>
 
 using namespace zorvane;
 using namespace zorvane::testing;
@@ -27,18 +32,12 @@ private:
     FrmMain& form_;
 };
 
-void clickMenu(MenuItem* item) {
-    item->action()->trigger();
-}
-
 } // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installLayoutFonts(); }
-
     void firstStart();
     void windowIsFixedAndCentred();
     void controlsKeepTheirLayout_data();
@@ -59,13 +58,13 @@ private slots:
     void nudgeOverflowIsUndone();
     void untrappedErrorIsReportedOnce();
     void errorWhileLoadingNeverShowsTheWindow();
-    void accessibleNames_data();
-    void accessibleNames();
-    void tabOrderFollowsTheLayout();
+    void resultsUseTheRegionalDecimalSeparator();
+    void everyFocusableControlHasAName();
+    void tabPositionsRunWithoutGaps();
+    void tabFollowsTheTabPositions();
 };
 
 void TestMainWindow::firstStart() {
-    SettingsFolder folder;
     Planner p;
     QVERIFY(p.started);
     FrmMain& f = p.form();
@@ -95,11 +94,10 @@ void TestMainWindow::firstStart() {
     QVERIFY(p.fatalErrors.empty());
     QVERIFY(p.warnings.warnings.isEmpty());
     // Nothing is written until the user picks a unit or a language.
-    QVERIFY(!QFile::exists(folder.iniFile()));
+    QVERIFY(!QFile::exists(p.settings.iniFile()));
 }
 
 void TestMainWindow::windowIsFixedAndCentred() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     QCOMPARE(f.centralWidget()->size(), QSize(534, 407)); // 8010 x 6105 twips
@@ -143,7 +141,6 @@ void TestMainWindow::controlsKeepTheirLayout() {
     QFETCH(QString, name);
     QFETCH(QString, container);
     QFETCH(QRect, twips);
-    SettingsFolder folder;
     Planner p;
     auto* w = p.form().findChild<QWidget*>(name);
     QVERIFY(w);
@@ -155,6 +152,7 @@ void TestMainWindow::controlsKeepTheirLayout() {
 void TestMainWindow::startUpRunsOnlyTheBarHandlers() {
     // The log is attached before loading, through a window that loads itself.
     SettingsFolder folder;
+    DialogGuard dialogs;
     LensState lens;
     WarningRecorder warnings;
     HelpRecorder help;
@@ -172,7 +170,6 @@ void TestMainWindow::startUpRunsOnlyTheBarHandlers() {
 }
 
 void TestMainWindow::resetAfterChanges() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     QTest::mouseClick(f.OptCar, Qt::LeftButton);
@@ -207,7 +204,6 @@ void TestMainWindow::resetAfterChanges() {
 }
 
 void TestMainWindow::resetWithNothingChanged() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     HandlerLog log(f);
@@ -218,9 +214,7 @@ void TestMainWindow::resetWithNothingChanged() {
 }
 
 void TestMainWindow::resetInMetricUnitsTakesMetricSteps() {
-    SettingsFolder folder;
-    folder.write("[STARTUP]\nMetric=True\nLanguage=English\n");
-    Planner p;
+    Planner p({.settings = "[STARTUP]\nMetric=True\nLanguage=English\n"});
     FrmMain& f = p.form();
     QVERIFY(f.MnuMetric->Checked());
     QCOMPARE(resultTexts(f), (QStringList{"90mm", "2.3", "3.0", "1.6M", "2.1M", "40.0M"}));
@@ -254,7 +248,6 @@ void TestMainWindow::distanceSnapsInMetricUnits() {
     QFETCH(int, written);
     QFETCH(int, shown);
     QFETCH(float, distance);
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     p.lens().MetricUnits = metric ? kTrue : kFalse;
@@ -267,9 +260,7 @@ void TestMainWindow::distanceSnapsInMetricUnits() {
 }
 
 void TestMainWindow::metricArrowClickWithImperialStepSnaps() {
-    SettingsFolder folder;
-    folder.write("[STARTUP]\nMetric=True\n");
-    Planner p;
+    Planner p({.settings = "[STARTUP]\nMetric=True\n"});
     FrmMain& f = p.form();
     f.HsbDistance->setFocus();
     QTest::keyClick(f.HsbDistance, Qt::Key_Right); // step 3: 400 to 403, snapped to 405
@@ -281,7 +272,6 @@ void TestMainWindow::metricArrowClickWithImperialStepSnaps() {
 }
 
 void TestMainWindow::doubleDistanceKeepsCameraAtBarEnd() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     f.HsbDistance->SetValue(1000);
@@ -299,7 +289,6 @@ void TestMainWindow::doubleDistanceKeepsCameraAtBarEnd() {
 }
 
 void TestMainWindow::rewritingZoomRecalculates() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     f.TxtFl->SetText(QStringLiteral("stale"));
@@ -310,7 +299,6 @@ void TestMainWindow::rewritingZoomRecalculates() {
 }
 
 void TestMainWindow::keyboardDrivesTheZoomBar() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     QCOMPARE(f.focusWidget(), f.HsbZoom);
@@ -329,7 +317,6 @@ void TestMainWindow::keyboardDrivesTheZoomBar() {
 }
 
 void TestMainWindow::thumbDragRaisesOneChange() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     ScrollBar* bar = f.HsbZoom;
@@ -362,7 +349,6 @@ void TestMainWindow::thumbDragRaisesOneChange() {
 }
 
 void TestMainWindow::nudgeMovesThePictureOnly() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     for (int i = 0; i < 5; ++i)
@@ -375,9 +361,9 @@ void TestMainWindow::nudgeMovesThePictureOnly() {
     QCOMPARE(f.ImgObject->twips(), (TwipsRect{700, 970, 1800, 1350}));
     QTest::mouseClick(f.CmdDown, Qt::LeftButton);
     QCOMPARE(p.lens().TargetTop, 1500);
-    clickMenu(f.MnuDetection);
+    choose(f.MnuDetection);
     QCOMPARE(p.lens().TargetTop, 1100);
-    clickMenu(f.MnuIdentification);
+    choose(f.MnuIdentification);
     QCOMPARE(p.lens().TargetTop, 1500);
     QCOMPARE(f.ImgObject->twips(), (TwipsRect{-560, -12, 4320, 3240}));
 }
@@ -397,7 +383,6 @@ void TestMainWindow::nudgeOverflowIsUndone() {
     QFETCH(int, from);
     QFETCH(int, afterFirst);
     QFETCH(int, afterSecond);
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     p.lens().TargetTop = static_cast<std::int16_t>(from);
@@ -413,7 +398,6 @@ void TestMainWindow::nudgeOverflowIsUndone() {
 }
 
 void TestMainWindow::untrappedErrorIsReportedOnce() {
-    SettingsFolder folder;
     Planner p;
     FrmMain& f = p.form();
     p.lens().Distance = 0; // the focal length becomes 0 and the angle divides by it
@@ -431,65 +415,73 @@ void TestMainWindow::errorWhileLoadingNeverShowsTheWindow() {
             throw RuntimeError(ErrorNumber::OutOfMemory, "Out of memory");
         }
     } broken;
-    Planner p(&broken);
+    Planner p({.store = &broken});
     QVERIFY(!p.started);
     QCOMPARE(p.fatalErrors.size(), std::size_t(1));
     QCOMPARE(p.fatalErrors[0].number, 7);
     QVERIFY(!p.form().isVisible());
 }
 
-void TestMainWindow::accessibleNames_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("spoken");
-
-    QTest::newRow("TxtFl") << "TxtFl"
-                           << "Lens focal length";
-    QTest::newRow("HsbZoom") << "HsbZoom"
-                             << "Zoom";
-    QTest::newRow("HsbDistance") << "HsbDistance"
-                                 << "Distance";
-    QTest::newRow("ChkDouble") << "ChkDouble"
-                               << "Double the distance";
-    QTest::newRow("CmdUp") << "CmdUp"
-                           << "Move the picture down";
-    QTest::newRow("TxtObH") << "TxtObH"
-                            << "Scene height";
-    QTest::newRow("ImgObject") << "ImgObject"
-                               << "Target on the monitor";
-    // Labels and captioned buttons speak their caption.
-    QTest::newRow("LblZoom") << "LblZoom"
-                             << "";
-    QTest::newRow("CmdReset") << "CmdReset"
-                              << "";
-}
-
-void TestMainWindow::accessibleNames() {
-    QFETCH(QString, name);
-    QFETCH(QString, spoken);
-    SettingsFolder folder;
+void TestMainWindow::resultsUseTheRegionalDecimalSeparator() {
+    const QLocale previous;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(previous); });
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Planner p;
-    auto* w = p.form().findChild<QWidget*>(name);
-    QVERIFY(w);
-    QCOMPARE(w->accessibleName(), spoken);
+    QCOMPARE(resultTexts(p.form()), (QStringList{"90mm", "2,3", "3,0", "5,2ft", "7,0ft", "131ft"}));
 }
 
-void TestMainWindow::tabOrderFollowsTheLayout() {
-    SettingsFolder folder;
+void TestMainWindow::everyFocusableControlHasAName() {
+    Planner p;
+    for (QWidget* w : p.form().findChildren<QWidget*>()) {
+        if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(&p.form()) ||
+            w->objectName().startsWith("qt_"))
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(iface);
+        QVERIFY2(!iface->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));
+    }
+}
+
+void TestMainWindow::tabPositionsRunWithoutGaps() {
+    // Every control but the images has a tab position, 0 to 34 with none missing.
+    QList<int> positions;
+    for (const ControlSpec<FrmMain>& row : FrmMain::controlLayout()) {
+        const bool image = std::holds_alternative<Image * FrmMain::*>(row.control);
+        QVERIFY2(image == (row.tabIndex < 0), row.name);
+        if (!image)
+            positions << row.tabIndex;
+    }
+    std::sort(positions.begin(), positions.end());
+    QList<int> expected(35);
+    std::iota(expected.begin(), expected.end(), 0);
+    QCOMPARE(positions, expected);
+}
+
+void TestMainWindow::tabFollowsTheTabPositions() {
+    // The Tab key visits the controls that take the focus by rising tab position; of an
+    // option group only the selected button.
     Planner p;
     FrmMain& f = p.form();
-    QStringList visited;
-    QWidget* w = f.HsbZoom;
-    for (int i = 0; i < 19; ++i) {
-        visited << w->objectName();
-        w = w->nextInFocusChain();
-        while (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(&f) ||
-               w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
-            w = w->nextInFocusChain();
+    QStringList expected;
+    std::vector<std::pair<int, QString>> rows;
+    for (const ControlSpec<FrmMain>& row : FrmMain::controlLayout())
+        if (row.tabIndex >= 0)
+            rows.emplace_back(row.tabIndex, QString::fromLatin1(row.name));
+    std::sort(rows.begin(), rows.end());
+    for (const auto& [position, name] : rows) {
+        auto* w = f.findChild<QWidget*>(name);
+        const auto* option = qobject_cast<QRadioButton*>(w);
+        if (w->focusPolicy() != Qt::NoFocus && (!option || option->isChecked()))
+            expected << name;
     }
-    QCOMPARE(visited,
-             (QStringList{"HsbZoom", "Opt25", "Opt33", "Opt50", "HsbDistance", "TxtDistance",
-                          "TxtFl", "TxtObH", "OptMan", "OptCar", "OptBuild", "TxtObW", "CmdUp",
-                          "CmdDown", "CmdReset", "URLLblWeb", "ChkDouble", "TxtHav", "TxtVav"}));
+    QCOMPARE(expected.first(), "HsbZoom");
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QStringList visited{f.focusWidget()->objectName()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(f.focusWidget(), Qt::Key_Tab);
+        visited << f.focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
 }
 
 QTEST_MAIN(TestMainWindow)

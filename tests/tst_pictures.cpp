@@ -1,3 +1,5 @@
+#include "support/pictures.hpp"
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -7,42 +9,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+using namespace zorvane::testing;
+
 namespace {
-
-// Anti-aliased edges with less than about a quarter coverage do not count as part of a figure.
-constexpr int kClearDifference = 64;
-
-QImage render(const QString& path, QSize size) {
-    QSvgRenderer renderer(path);
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image;
-}
-
-bool differsClearly(QRgb pixel, QRgb background) {
-    const int d = std::max(
-        {std::abs(qRed(pixel) - qRed(background)), std::abs(qGreen(pixel) - qGreen(background)),
-         std::abs(qBlue(pixel) - qBlue(background)), std::abs(qAlpha(pixel) - qAlpha(background))});
-    return d > kClearDifference;
-}
-
-QRect figureBox(const QImage& image, QRgb background) {
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (differsClearly(image.pixel(x, y), background)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 QList<QPoint> corners(const QImage& image) {
     const int r = image.width() - 1, b = image.height() - 1;
@@ -159,7 +128,7 @@ void TestPictures::targetPictureFigure() {
     QFETCH(QString, name);
     QFETCH(QColor, background);
     QFETCH(QRect, span);
-    const QImage image = render(QStringLiteral(":/art/") + name, QSize(800, 600));
+    const QImage image = renderSvg(QStringLiteral(":/art/") + name, QSize(800, 600));
     const QRgb bg = background.rgb();
     for (const QPoint& corner : corners(image))
         QCOMPARE(QColor(image.pixel(corner)), background);
@@ -188,7 +157,7 @@ void TestPictures::iconsHaveTransparentCorners_data() {
 void TestPictures::iconsHaveTransparentCorners() {
     QFETCH(QString, name);
     QFETCH(QSize, size);
-    const QImage image = render(QStringLiteral(":/art/") + name, size);
+    const QImage image = renderSvg(QStringLiteral(":/art/") + name, size);
     for (const QPoint& corner : corners(image))
         QCOMPARE(qAlpha(image.pixel(corner)), 0);
     // Transparent corners alone would also pass for a picture that draws nothing.
@@ -197,7 +166,7 @@ void TestPictures::iconsHaveTransparentCorners() {
 }
 
 void TestPictures::cameraLensPointsLeft() {
-    const QImage image = render(QStringLiteral(":/art/camera.svg"), QSize(32, 32));
+    const QImage image = renderSvg(QStringLiteral(":/art/camera.svg"), QSize(32, 32));
     QCOMPARE(lensSide(image), Side::Left);
     // The same picture turned round must read the other way, or the measure tells nothing.
     QCOMPARE(lensSide(image.mirrored(true, false)), Side::Right);

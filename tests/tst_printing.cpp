@@ -1,5 +1,6 @@
 #include "model/errors.hpp"
 #include "services/printing.hpp"
+#include "support/dialogguard.hpp"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,24 +22,6 @@
 using namespace zorvane;
 
 namespace {
-
-// Notes every dialog or modal window that opens and closes it again, so a message box
-// fails the test instead of hanging it.
-class ModalGuard : public QObject {
-public:
-    QStringList seen;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Show && widget && widget->isWindow() &&
-            (qobject_cast<QDialog*>(widget) || widget->isModal())) {
-            seen.append(QString::fromLatin1(widget->metaObject()->className()));
-            QMetaObject::invokeMethod(widget, &QWidget::close, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
 
 const QString kCaption = QStringLiteral("Focal length 12 mm");
 
@@ -104,12 +87,14 @@ struct ScriptedDialog : PrintDialog {
 struct ScriptedSystemDialog : SystemPrintDialog {
     std::optional<int> chosenCopies; // none: the user cancels
     int shown = 0;
+    int offeredCopies = 0; // the count the dialog opened with
     QWidget* parent = nullptr;
     bool offeredPrintToFile = false;
 
 protected:
     int exec(QPrintDialog& dialog) override {
         ++shown;
+        offeredCopies = dialog.printer()->copyCount();
         parent = dialog.parentWidget();
         offeredPrintToFile = dialog.testOption(QAbstractPrintDialog::PrintToFile);
         if (!chosenCopies)
@@ -200,21 +185,20 @@ private slots:
     void placesTheWindowAtTheTopLeftOfThePage_data();
     void placesTheWindowAtTheTopLeftOfThePage();
     void cancelInTheDialogWritesNothing();
+    void theDialogReopensWithTheLastCopyCount();
     void aPrinterThatCannotStartEndsQuietly();
 
 private:
-    ModalGuard guard_;
+    std::optional<zorvane::testing::DialogGuard> guard_;
     QTemporaryDir dir_;
 };
 
 void TestPrinting::init() {
-    guard_.seen.clear();
-    qApp->installEventFilter(&guard_);
+    guard_.emplace();
 }
 
 void TestPrinting::cleanup() {
-    qApp->removeEventFilter(&guard_);
-    QVERIFY2(guard_.seen.isEmpty(), qPrintable("unexpected window: " + guard_.seen.join(", ")));
+    guard_.reset();
 }
 
 void TestPrinting::printsTheWindowOncePerCopy_data() {
@@ -401,6 +385,25 @@ void TestPrinting::cancelInTheDialogWritesNothing() {
 
     QCOMPARE(dialog.shown, 1);
     QVERIFY(!QFile::exists(pdf));
+}
+
+void TestPrinting::theDialogReopensWithTheLastCopyCount() {
+    StandInWindow window;
+    ScriptedSystemDialog dialog;
+    dialog.printer().setOutputFormat(QPrinter::PdfFormat);
+    dialog.printer().setOutputFileName(dir_.filePath("first.pdf"));
+    dialog.chosenCopies = 3;
+    printScreen(&window, dialog);
+    QCOMPARE(dialog.offeredCopies, 1);
+
+    dialog.printer().setOutputFileName(dir_.filePath("second.pdf"));
+    dialog.chosenCopies.reset(); // a cancel keeps the count too
+    printScreen(&window, dialog);
+    QCOMPARE(dialog.offeredCopies, 3);
+    dialog.chosenCopies = 2;
+    printScreen(&window, dialog);
+    QCOMPARE(dialog.offeredCopies, 3);
+    QCOMPARE(pageCount(dir_.filePath("second.pdf")), 2);
 }
 
 void TestPrinting::aPrinterThatCannotStartEndsQuietly() {
