@@ -36,55 +36,55 @@ constexpr const char* kTargetTip = "Select the Target object";
 // The controls of the window as laid out, in twips; what the rows cannot say (pictures,
 // the bars' design-time values, the brand link) is set in setPictures and the constructor.
 const ControlSpec<FrmMain> kControls[] = {
-//  control            name             container       Left  Top   Width Height caption                align    font        colour    tooltip                              accessible name                        tab  handler               flags
+//  control            name             container       Left  Top   Width Height caption                align    font        colour    tooltip                              tab  handler               flags
     // Left column.
-    {&F::FraCCD,       "FraCCD",        nullptr,        120,  120,  1575, 1215, "CCD Format",          kLeft,   {},         {},       nullptr,                             nullptr,                               4},
-    {&F::Opt25,        "Opt25",         &F::FraCCD,     120,  240,  1335, 255,  "1/4\"",               kLeft,   {},         {},       kCcdTip,                             nullptr,                               5,   &F::Opt25_Click},
-    {&F::Opt33,        "Opt33",         &F::FraCCD,     120,  540,  1335, 255,  "1/3\"",               kLeft,   {},         {},       kCcdTip,                             nullptr,                               6,   &F::Opt33_Click,     Selected},
-    {&F::Opt50,        "Opt50",         &F::FraCCD,     120,  840,  1335, 255,  "1/2\"",               kLeft,   {},         {},       kCcdTip,                             nullptr,                               7,   &F::Opt50_Click},
-    {&F::FraObject,    "FraObject",     nullptr,        120,  1560, 1575, 1215, "Target Object",       kLeft,   {},         {},       nullptr,                             nullptr,                               13},
-    {&F::OptMan,       "OptMan",        &F::FraObject,  120,  240,  1095, 255,  "Man",                 kLeft,   {},         {},       kTargetTip,                          nullptr,                               14,  &F::OptMan_Click,    Selected},
-    {&F::OptCar,       "OptCar",        &F::FraObject,  120,  540,  1335, 255,  "Car",                 kLeft,   {},         {},       kTargetTip,                          nullptr,                               15,  &F::OptCar_Click},
-    {&F::OptBuild,     "OptBuild",      &F::FraObject,  120,  840,  975,  255,  "Building",            kLeft,   {},         {},       kTargetTip,                          nullptr,                               16,  &F::OptBuild_Click},
-    {&F::LblLenFocal,  "LblLenFocal",   nullptr,        240,  2760, 1095, 255,  "",                    kCentre, {},         {},       nullptr,                             nullptr,                               34},
-    {&F::FraLens,      "FraLens",       nullptr,        120,  3000, 1575, 975,  "Lens Focal Length",   kLeft,   {},         {},       nullptr,                             nullptr,                               17},
-    {&F::TxtFl,        "TxtFl",         nullptr,        360,  3360, 975,  285,  nullptr,               kCentre, kLarger,    {},       nullptr,                             "Lens focal length",                   11},
-    {&F::FraAOV,       "FraAOV",        nullptr,        120,  4200, 1575, 975,  "Angle of View",       kLeft,   {},         {},       nullptr,                             nullptr,                               28},
-    {&F::LblHorizontal,"LblHorizontal", &F::FraAOV,     120,  240,  375,  255,  "H°",                  kCentre, {},         {},       nullptr,                             nullptr,                               31},
-    {&F::TxtHav,       "TxtHav",        &F::FraAOV,     600,  240,  735,  285,  nullptr,               kLeft,   {},         {},       nullptr,                             "Horizontal angle of view, degrees",   29},
-    {&F::LblVertical,  "LblVertical",   &F::FraAOV,     120,  600,  375,  255,  "V°",                  kCentre, {},         {},       nullptr,                             nullptr,                               32},
-    {&F::TxtVav,       "TxtVav",        &F::FraAOV,     600,  600,  735,  285,  nullptr,               kLeft,   {},         {},       nullptr,                             "Vertical angle of view, degrees",     30},
-    {&F::CmdReset,     "CmdReset",      nullptr,        240,  5400, 1335, 495,  "Reset",               kLeft,   {},         {},       "Resets all parameters to default",  nullptr,                               21,  &F::CmdReset_Click},
+    {&F::FraCCD,       "FraCCD",        nullptr,        120,  120,  1575, 1215, "CCD Format",          kLeft,   {},         {},       nullptr,                               4},
+    {&F::Opt25,        "Opt25",         &F::FraCCD,     120,  240,  1335, 255,  "1/4\"",               kLeft,   {},         {},       kCcdTip,                               5,   &F::Opt25_Click},
+    {&F::Opt33,        "Opt33",         &F::FraCCD,     120,  540,  1335, 255,  "1/3\"",               kLeft,   {},         {},       kCcdTip,                               6,   &F::Opt33_Click,     Selected},
+    {&F::Opt50,        "Opt50",         &F::FraCCD,     120,  840,  1335, 255,  "1/2\"",               kLeft,   {},         {},       kCcdTip,                               7,   &F::Opt50_Click},
+    {&F::FraObject,    "FraObject",     nullptr,        120,  1560, 1575, 1215, "Target Object",       kLeft,   {},         {},       nullptr,                               13},
+    {&F::OptMan,       "OptMan",        &F::FraObject,  120,  240,  1095, 255,  "Man",                 kLeft,   {},         {},       kTargetTip,                               14,  &F::OptMan_Click,    Selected},
+    {&F::OptCar,       "OptCar",        &F::FraObject,  120,  540,  1335, 255,  "Car",                 kLeft,   {},         {},       kTargetTip,                               15,  &F::OptCar_Click},
+    {&F::OptBuild,     "OptBuild",      &F::FraObject,  120,  840,  975,  255,  "Building",            kLeft,   {},         {},       kTargetTip,                               16,  &F::OptBuild_Click},
+    {&F::LblLenFocal,  "LblLenFocal",   nullptr,        240,  2760, 1095, 255,  "",                    kCentre, {},         {},       nullptr,                               34},
+    {&F::FraLens,      "FraLens",       nullptr,        120,  3000, 1575, 975,  "Lens Focal Length",   kLeft,   {},         {},       nullptr,                               17},
+    {&F::TxtFl,        "TxtFl",         nullptr,        360,  3360, 975,  285,  nullptr,               kCentre, kLarger,    {},       nullptr,                   11},
+    {&F::FraAOV,       "FraAOV",        nullptr,        120,  4200, 1575, 975,  "Angle of View",       kLeft,   {},         {},       nullptr,                               28},
+    {&F::LblHorizontal,"LblHorizontal", &F::FraAOV,     120,  240,  375,  255,  "H°",                  kCentre, {},         {},       nullptr,                               31},
+    {&F::TxtHav,       "TxtHav",        &F::FraAOV,     600,  240,  735,  285,  nullptr,               kLeft,   {},         {},       nullptr,   29},
+    {&F::LblVertical,  "LblVertical",   &F::FraAOV,     120,  600,  375,  255,  "V°",                  kCentre, {},         {},       nullptr,                               32},
+    {&F::TxtVav,       "TxtVav",        &F::FraAOV,     600,  600,  735,  285,  nullptr,               kLeft,   {},         {},       nullptr,     30},
+    {&F::CmdReset,     "CmdReset",      nullptr,        240,  5400, 1335, 495,  "Reset",               kLeft,   {},         {},       "Resets all parameters to default",                               21,  &F::CmdReset_Click},
     // Distance row.
-    {&F::ImgTarget,    "ImgTarget",     nullptr,        2160, 240,  495,  495,  nullptr,               kLeft,   {},         {},       nullptr,                             "Target"},
-    {&F::ImgCam,       "ImgCam",        nullptr,        3120, 120,  480,  480,  nullptr,               kLeft,   {},         {},       nullptr,                             "Camera",                              -1,  nullptr,             NaturalSize},
-    {&F::LblDistance,  "LblDistance",   nullptr,        2880, 720,  2055, 255,  "Object Distance ",    kRight,  {},         {},       nullptr,                             nullptr,                               9},
-    {&F::TxtDistance,  "TxtDistance",   nullptr,        5160, 720,  975,  285,  nullptr,               kCentre, kLarger,    {},       nullptr,                             "Object distance",                     10},
-    {&F::Label2,       "Label2",        nullptr,        6720, 720,  255,  255,  "x 2",                 kLeft,   {},         {},       nullptr,                             nullptr,                               27},
-    {&F::HsbDistance,  "HsbDistance",   nullptr,        2160, 1080, 4335, 255,  nullptr,               kLeft,   {},         {},       nullptr,                             "Distance",                            8,   &F::HsbDistance_Change},
-    {&F::ChkDouble,    "ChkDouble",     nullptr,        6720, 1080, 255,  255,  nullptr,               kLeft,   {},         {},       nullptr,                             "Double the distance",                 26,  &F::ChkDouble_Click},
+    {&F::ImgTarget,    "ImgTarget",     nullptr,        2160, 240,  495,  495,  nullptr,               kLeft,   {},         {},       nullptr},
+    {&F::ImgCam,       "ImgCam",        nullptr,        3120, 120,  480,  480,  nullptr,               kLeft,   {},         {},       nullptr,                              -1,  nullptr,             NaturalSize},
+    {&F::LblDistance,  "LblDistance",   nullptr,        2880, 720,  2055, 255,  "Object Distance ",    kRight,  {},         {},       nullptr,                               9},
+    {&F::TxtDistance,  "TxtDistance",   nullptr,        5160, 720,  975,  285,  nullptr,               kCentre, kLarger,    {},       nullptr,                     10},
+    {&F::Label2,       "Label2",        nullptr,        6720, 720,  255,  255,  "x 2",                 kLeft,   {},         {},       nullptr,                               27},
+    {&F::HsbDistance,  "HsbDistance",   nullptr,        2160, 1080, 4335, 255,  nullptr,               kLeft,   {},         {},       nullptr,                            8,   &F::HsbDistance_Change},
+    {&F::ChkDouble,    "ChkDouble",     nullptr,        6720, 1080, 255,  255,  nullptr,               kLeft,   {},         {},       nullptr,                 26,  &F::ChkDouble_Click},
     // Monitor.
-    {&F::CmdUp,        "CmdUp",         nullptr,        2040, 1920, 495,  255,  "+",                   kLeft,   kButtonSign,{},       "Shifts the image down in the frame","Move the picture down",               19,  &F::CmdUp_Click},
-    {&F::CmdDown,      "CmdDown",       nullptr,        2040, 3840, 495,  255,  "-",                   kLeft,   {"Microsoft Sans Serif", 12}, {}, "Shifts the image up in the frame", "Move the picture up",          20,  &F::CmdDown_Click},
-    {&F::FraMon,       "FraMon",        nullptr,        2760, 1800, 3200, 2400, nullptr,               kLeft,   {},         0x000000, nullptr,                             "Monitor",                             1,   nullptr,             Borderless},
-    {&F::ImgObject,    "ImgObject",     &F::FraMon,     0,    0,    3195, 2400, nullptr,               kLeft,   {},         {},       nullptr,                             "Target on the monitor"},
-    {&F::LblHeight,    "LblHeight",     nullptr,        6240, 2520, 615,  255,  "Height",              kCentre, {},         {},       nullptr,                             nullptr,                               3},
-    {&F::TxtObH,       "TxtObH",        nullptr,        6120, 2760, 855,  285,  nullptr,               kCentre, kLarger,    {},       nullptr,                             "Scene height",                        12},
-    {&F::LblPercent,   "LblPercent",    nullptr,        6120, 3120, 855,  255,  "",                    kCentre, kLarger,    {},       nullptr,                             nullptr,                               25},
-    {&F::LblWidth,     "LblWidth",      nullptr,        2280, 4320, 1335, 255,  "Width",               kRight,  {},         {},       nullptr,                             nullptr,                               2},
-    {&F::TxtObW,       "TxtObW",        nullptr,        3840, 4320, 855,  285,  nullptr,               kCentre, kLarger,    {},       nullptr,                             "Scene width",                         18},
-    {&F::HsbZoom,      "HsbZoom",       nullptr,        2760, 4800, 3135, 255,  nullptr,               kLeft,   {},         {},       nullptr,                             "Zoom",                                0,   &F::HsbZoom_Change},
-    {&F::LblZoom,      "LblZoom",       nullptr,        3840, 5160, 855,  255,  "Zoom",                kCentre, {},         {},       nullptr,                             nullptr,                               22},
+    {&F::CmdUp,        "CmdUp",         nullptr,        2040, 1920, 495,  255,  "+",                   kLeft,   kButtonSign,{},       "Shifts the image down in the frame",               19,  &F::CmdUp_Click},
+    {&F::CmdDown,      "CmdDown",       nullptr,        2040, 3840, 495,  255,  "-",                   kLeft,   {"Microsoft Sans Serif", 12}, {}, "Shifts the image up in the frame",          20,  &F::CmdDown_Click},
+    {&F::FraMon,       "FraMon",        nullptr,        2760, 1800, 3200, 2400, nullptr,               kLeft,   {},         0x000000, nullptr,                             1,   nullptr,             Borderless},
+    {&F::ImgObject,    "ImgObject",     &F::FraMon,     0,    0,    3195, 2400, nullptr,               kLeft,   {},         {},       nullptr},
+    {&F::LblHeight,    "LblHeight",     nullptr,        6240, 2520, 615,  255,  "Height",              kCentre, {},         {},       nullptr,                               3},
+    {&F::TxtObH,       "TxtObH",        nullptr,        6120, 2760, 855,  285,  nullptr,               kCentre, kLarger,    {},       nullptr,                        12},
+    {&F::LblPercent,   "LblPercent",    nullptr,        6120, 3120, 855,  255,  "",                    kCentre, kLarger,    {},       nullptr,                               25},
+    {&F::LblWidth,     "LblWidth",      nullptr,        2280, 4320, 1335, 255,  "Width",               kRight,  {},         {},       nullptr,                               2},
+    {&F::TxtObW,       "TxtObW",        nullptr,        3840, 4320, 855,  285,  nullptr,               kCentre, kLarger,    {},       nullptr,                         18},
+    {&F::HsbZoom,      "HsbZoom",       nullptr,        2760, 4800, 3135, 255,  nullptr,               kLeft,   {},         {},       nullptr,                                0,   &F::HsbZoom_Change},
+    {&F::LblZoom,      "LblZoom",       nullptr,        3840, 5160, 855,  255,  "Zoom",                kCentre, {},         {},       nullptr,                               22},
     // Brand panel. The logo's right edge runs past the client area. The bold name is
     // wider than its rectangle in the mapped sans-serif; a narrow cut of the same design
     // keeps it whole.
-    {&F::URLLblWeb,    "URLLblWeb",     nullptr,        6360, 4440, 1665, 1200, nullptr,               kLeft,   {},         {},       "Contact Velmora ",                  nullptr,                               24},
-    {&F::Label3,       "Label3",        nullptr,        2520, 5640, 3735, 375,  "Precision optics for CCTV", kCentre, {nullptr, 13.5}, 0x0000FF, nullptr,            nullptr,                               33},
-    {&F::Label1,       "Label1",        nullptr,        6240, 5640, 1575, 375,  "VELMORA",             kCentre, {"Liberation Sans Narrow", 18, true}, 0x000000, nullptr, nullptr,                           23},
+    {&F::URLLblWeb,    "URLLblWeb",     nullptr,        6360, 4440, 1665, 1200, nullptr,               kLeft,   {},         {},       "Contact Velmora ",                               24},
+    {&F::Label3,       "Label3",        nullptr,        2520, 5640, 3735, 375,  "Precision optics for CCTV", kCentre, {nullptr, 13.5}, 0x0000FF, nullptr,                               33},
+    {&F::Label1,       "Label1",        nullptr,        6240, 5640, 1575, 375,  "VELMORA",             kCentre, {"Liberation Sans Narrow", 18, true}, 0x000000, nullptr,                           23},
     // Stock pictures of the three targets, beneath the monitor and never shown.
-    {&F::ImgMan,       "ImgMan",        nullptr,        2760, 1800, 3195, 2400, nullptr,               kLeft,   {},         {},       nullptr,                             nullptr,                               -1,  nullptr,             Hidden},
-    {&F::ImgCar,       "ImgCar",        nullptr,        2760, 1800, 3195, 2400, nullptr,               kLeft,   {},         {},       nullptr,                             nullptr,                               -1,  nullptr,             Hidden},
-    {&F::ImgBuilding,  "ImgBuilding",   nullptr,        2760, 1800, 3195, 2400, nullptr,               kLeft,   {},         {},       nullptr,                             nullptr,                               -1,  nullptr,             Hidden},
+    {&F::ImgMan,       "ImgMan",        nullptr,        2760, 1800, 3195, 2400, nullptr,               kLeft,   {},         {},       nullptr,                               -1,  nullptr,             Hidden},
+    {&F::ImgCar,       "ImgCar",        nullptr,        2760, 1800, 3195, 2400, nullptr,               kLeft,   {},         {},       nullptr,                               -1,  nullptr,             Hidden},
+    {&F::ImgBuilding,  "ImgBuilding",   nullptr,        2760, 1800, 3195, 2400, nullptr,               kLeft,   {},         {},       nullptr,                               -1,  nullptr,             Hidden},
 };
 
 // The menu tree as laid out: the bar reads Settings, Presets, Help, Print Screen.
@@ -144,6 +144,20 @@ FrmMain::FrmMain(LensState& state, Seams& seams)
     HsbZoom->setDesignValues(40, 2000, 2, 10, kStartZoom);
     setPictures();
 
+    // A field is labelled by its visible caption; no caption carries an access key, so
+    // the labels change nothing a user sees. The rest are named in the user's language.
+    LblHeight->setBuddy(TxtObH);
+    LblWidth->setBuddy(TxtObW);
+    LblDistance->setBuddy(TxtDistance);
+    LblZoom->setBuddy(HsbZoom);
+    LblHorizontal->setBuddy(TxtHav);
+    LblVertical->setBuddy(TxtVav);
+    Label2->setBuddy(ChkDouble);
+    for (const CaptionRow& row : kSpokenNames)
+        control(row.control)
+            .setAccessibleName(
+                QString::fromUtf8(row.text[English].data(), qsizetype(row.text[English].size())));
+
     buildMenus(*this, menuBar(), menuItems_, menuLayout(), captions_);
     // The Language menu lists the languages in the order of their keys.
     std::size_t language = 0;
@@ -184,6 +198,13 @@ Captioned& FrmMain::captioned(std::string_view name) {
     if (found == captions_.end())
         throw RuntimeError(ErrorNumber::ToolkitFailure, "No control named " + std::string(name));
     return *found->second;
+}
+
+QWidget& FrmMain::control(std::string_view name) {
+    auto* widget = findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    if (!widget)
+        throw RuntimeError(ErrorNumber::ToolkitFailure, "No control named " + std::string(name));
+    return *widget;
 }
 
 std::string FrmMain::decimalSeparator() {

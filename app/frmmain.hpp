@@ -39,6 +39,8 @@ public:
 
     // The control or menu item of a language caption, by its name.
     Captioned& captioned(std::string_view name);
+    // A control of the window by its name.
+    QWidget& control(std::string_view name);
     // The item of the Language menu of a caption language.
     MenuItem& languageItem(std::size_t language) { return *languageItems_.at(language); }
 

@@ -66,7 +66,7 @@ LinkLabel* makeControl(QWidget* parent, const ControlInit& init, std::type_ident
 }
 
 void applyColumns(QWidget* control, const char* name, const FontSpec& font, const char* tooltip,
-                  const char* accessibleName, unsigned flags) {
+                  unsigned flags) {
     control->setObjectName(QString::fromLatin1(name));
     if (font.points > 0) {
         QFont f =
@@ -76,8 +76,6 @@ void applyColumns(QWidget* control, const char* name, const FontSpec& font, cons
     }
     if (tooltip)
         control->setToolTip(QString::fromUtf8(tooltip));
-    if (accessibleName)
-        control->setAccessibleName(QString::fromUtf8(accessibleName));
     if (flags & Hidden)
         control->setHidden(true);
 }

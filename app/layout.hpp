@@ -58,7 +58,6 @@ template <class Form> struct ControlSpec {
     FontSpec font = {};
     std::optional<QRgb> colour = {}; // the text's colour, or a frame's background
     const char* tooltip = nullptr;
-    const char* accessibleName = nullptr;
     int tabIndex = -1;                 // -1: no tab position
     void (Form::*handler)() = nullptr; // Click, or Change for a scroll bar
     unsigned flags = 0;
@@ -100,9 +99,9 @@ ScrollBar* makeControl(QWidget* parent, const ControlInit& init, std::type_ident
 Image* makeControl(QWidget* parent, const ControlInit& init, std::type_identity<Image>);
 LinkLabel* makeControl(QWidget* parent, const ControlInit& init, std::type_identity<LinkLabel>);
 
-// The common columns: name, font, tooltip, accessible name, visibility.
+// The common columns: name, font, tooltip, visibility.
 void applyColumns(QWidget* control, const char* name, const FontSpec& font, const char* tooltip,
-                  const char* accessibleName, unsigned flags);
+                  unsigned flags);
 
 // Qt draws later siblings above earlier ones; the layout draws labels and images
 // beneath frames, text boxes, buttons and scroll bars.
@@ -141,7 +140,7 @@ void buildControls(Form& form, QWidget* client, UrlOpener& urls,
                 return control;
             },
             row.control);
-        applyColumns(widget, row.name, row.font, row.tooltip, row.accessibleName, row.flags);
+        applyColumns(widget, row.name, row.font, row.tooltip, row.flags);
         if (row.tabIndex >= 0)
             positions.emplace_back(row.tabIndex, widget);
         if (!row.container)

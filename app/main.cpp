@@ -1,6 +1,5 @@
 #include "app/program.hpp"
 
-#include "controls/twips.hpp"
 #include "platform/urlopener.hpp"
 #include "services/htmlhelp.hpp"
 #include "services/printing.hpp"
@@ -10,10 +9,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zorvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zorvane"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.9"));
-    zorvane::installLayoutFonts();
+    zorvane::configureApplication();
 
     zorvane::QSettingsStore store;
     zorvane::SystemPrintDialog printDialog; // kept for the run: it remembers the printer

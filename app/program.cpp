@@ -4,10 +4,14 @@
 #include "app/frmmain.hpp"
 
 #include "controls/event.hpp"
+#include "controls/twips.hpp"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
+#include <QTranslator>
 
 namespace zorvane {
 
@@ -22,6 +26,28 @@ public:
 };
 
 } // namespace
+
+void configureApplication() {
+    QApplication::setApplicationName(QStringLiteral("Zorvane"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.9"));
+    // No display name: Qt would add it to every title in the title bar, and the windows'
+    // titles read exactly as laid out.
+    installLayoutFonts();
+    installToolkitTranslations(QLocale::system());
+    // The layout's fixed colours (the black name, the blue tagline, the black monitor) are
+    // meant for the style's light colours, which a dark desktop palette would sink them
+    // in: the planner keeps the light ones, its menus and dialogs alike.
+    QApplication::setPalette(QApplication::style()->standardPalette());
+}
+
+bool installToolkitTranslations(const QLocale& locale) {
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(translator.release());
+    return true;
+}
 
 Notifier& messageBoxNotifier() {
     static MessageBoxNotifier notifier;

@@ -4,12 +4,22 @@
 
 #include "model/lens.hpp"
 
+#include <QLocale>
+
 #include <memory>
 
 namespace zorvane {
 
 class FrmMain;
 class FrmAbout;
+
+// The application's names, fonts, colours and the toolkit's own texts in the user's
+// language, as every run of the planner sets them before its windows exist.
+void configureApplication();
+
+// Makes the toolkit's own texts (dialogs, buttons, context menus) speak the language of
+// locale, where a translation is installed; returns whether one was.
+bool installToolkitTranslations(const QLocale& locale);
 
 // The notifier that shows a warning in a message box.
 Notifier& messageBoxNotifier();

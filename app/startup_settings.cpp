@@ -2,6 +2,7 @@
 #include "app/routines.hpp"
 #include "app/seams.hpp"
 
+#include "i18n/captions.hpp"
 #include "model/errors.hpp"
 #include "model/lens.hpp"
 #include "settings/startup_choices.hpp"
@@ -9,6 +10,11 @@
 namespace zorvane {
 
 namespace {
+
+QString message(Message which, std::string_view language) {
+    const std::string_view text = messageText(which, language);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // A stored value in a message: long enough to recognise, short enough to read.
 QString quoted(const QString& value) {
@@ -24,10 +30,8 @@ void SaveStartupSettings(LensState& s, Seams& seams) {
     } catch (const RuntimeError& e) {
         if (e.number() != ErrorNumber::StoreFailure)
             throw;
-        seams.notifier->warning(
-            s.MainForm, QStringLiteral("Your choice is in force, but it could not be saved for "
-                                       "the next start:\n\n%1")
-                            .arg(QString::fromStdString(e.description())));
+        seams.notifier->warning(s.MainForm, message(Message::ChoiceNotSaved, s.CurrentLanguage)
+                                                .arg(QString::fromStdString(e.description())));
     }
 }
 
@@ -35,17 +39,14 @@ void LoadStartupSettings(LensState& s, Seams& seams) {
     const StoredChoices stored = readStartupChoices(*seams.store);
     s.MetricUnits = stored.metricUnits ? kTrue : kFalse;
     s.CurrentLanguage = stored.language;
+    // Both choices are read before either warning, so it speaks the stored language.
     if (stored.storeFailure) {
         seams.notifier->warning(
-            s.MainForm, QStringLiteral("The saved settings could not be read, so imperial units "
-                                       "and English are used:\n\n%1")
-                            .arg(*stored.storeFailure));
-    } else if (stored.unreadableMetric) {
-        seams.notifier->warning(
             s.MainForm,
-            QStringLiteral("The stored unit setting \"%1\" could not be read. Imperial units "
-                           "are used.")
-                .arg(quoted(*stored.unreadableMetric)));
+            message(Message::UnreadableStore, s.CurrentLanguage).arg(*stored.storeFailure));
+    } else if (stored.unreadableMetric) {
+        seams.notifier->warning(s.MainForm, message(Message::UnreadableUnits, s.CurrentLanguage)
+                                                .arg(quoted(*stored.unreadableMetric)));
     }
 
     FrmMain& form = *s.MainForm;

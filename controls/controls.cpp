@@ -2,6 +2,9 @@
 
 #include "event.hpp"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -21,7 +24,62 @@ void installLayoutFonts() {
     QApplication::setFont(layoutFont("MS Sans Serif", 8.25));
 }
 
+namespace {
+
+// Screen readers drive a bar through its value and through Increment and Decrement, which
+// step it as an arrow key does; Qt's own scroll bar offers the value alone.
+class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ScrollBarAccessible(ScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return QString::number(bar()->value());
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant& value) override { bar()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << increaseAction() << decreaseAction();
+    }
+    void doAction(const QString& action) override {
+        if (action == increaseAction())
+            bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        else if (action == decreaseAction())
+            bar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QScrollBar* bar() const { return static_cast<QScrollBar*>(widget()); }
+};
+
+QAccessibleInterface* scrollBarFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QScrollBar"))
+        if (auto* bar = dynamic_cast<ScrollBar*>(object))
+            return new ScrollBarAccessible(bar);
+    return nullptr;
+}
+
+} // namespace
+
 ScrollBar::ScrollBar(QWidget* parent) : TwipsWidget<QScrollBar>(Qt::Horizontal, parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(scrollBarFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setTracking(false);
     // Qt's default leaves scroll bars out of the tab chain and inverts the arrow keys
     // of horizontal bars; the planner's zoom bar is driven from the keyboard.
@@ -59,7 +117,9 @@ void ScrollBar::runChange() {
 }
 
 CheckBox::CheckBox(QWidget* parent) : TwipsWidget<QCheckBox>(parent) {
-    connect(this, &QAbstractButton::clicked, this, [this] {
+    // Every way a user changes the box ends in toggled: a click, Space, and a screen
+    // reader's Toggle, which calls toggle() and never emits clicked.
+    connect(this, &QAbstractButton::toggled, this, [this] {
         if (click_)
             userEvent(click_);
     });

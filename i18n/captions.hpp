@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace zorvane {
@@ -23,5 +24,19 @@ struct CaptionRow {
 
 // The captions that change with the language, in the order they are written.
 extern const std::array<CaptionRow, kCaptionRows> kCaptionTable;
+
+// The names a screen reader speaks for the controls that have no caption of their own
+// (or only a sign), in the same columns; English is also their layout text.
+constexpr std::size_t kSpokenNameRows = 8;
+extern const std::array<CaptionRow, kSpokenNameRows> kSpokenNames;
+
+// The planner's own messages, in the same columns. "%1" stands for what the message
+// quotes. English serves a stored language that is none of the six.
+enum class Message : std::size_t { UnreadableUnits, UnreadableStore, ChoiceNotSaved };
+std::string_view messageText(Message message, std::string_view languageKey);
+
+// The column of a language key, if it is one of the six (exactly, case and blanks
+// included).
+std::optional<Language> languageOf(std::string_view key);
 
 } // namespace zorvane
