@@ -403,8 +403,10 @@ void TestSettingsStore::failuresRootCannotBypass() {
     } else if (setup == u"file is a folder") {
         QVERIFY(QDir().mkpath(file()));
     } else if (setup == u"write fails") {
-        // A write that the system refuses, as on a full disk; root is bound by the limit.
-        writeFile(stored);
+        // A write that the system refuses halfway, as on a full disk; root is bound by the
+        // limit. The lock file is small enough to be written, the new settings file is not.
+        const QByteArray padded = stored + "; " + QByteArray(2000, 'x') + '\n';
+        writeFile(padded);
         save = [&, plainSave = save] {
             rlimit old{};
             QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
@@ -414,7 +416,7 @@ void TestSettingsStore::failuresRootCannotBypass() {
                 std::signal(SIGXFSZ, handler);
             });
             rlimit tight = old;
-            tight.rlim_cur = stored.size();
+            tight.rlim_cur = 1000;
             QVERIFY(::setrlimit(RLIMIT_FSIZE, &tight) == 0);
             plainSave();
         };
