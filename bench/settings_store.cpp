@@ -1,7 +1,8 @@
-// bench_settings_store BYTES OPERATION
+// bench_settings_store BYTES|pipe|device OPERATION
 //
 // Writes a settings file of about BYTES bytes (hand-kept entries in a section of their own,
-// then [STARTUP] with both remembered choices) into a fresh configuration folder, then runs
+// then [STARTUP] with both remembered choices) into a fresh configuration folder, or puts a
+// pipe or a link to /dev/zero in its place, then runs
 // one OPERATION of the real settings store on it and prints its wall time, the peak resident
 // memory of the process and what the store answered. One operation per process, so that
 // nothing read before is still held in memory.
@@ -23,6 +24,9 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,12 +69,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s BYTES load|choice|choiceAll\n", argv[0]);
         return 2;
     }
+    const QByteArray kind(argv[1]);
     const qint64 bytes = std::strtoll(argv[1], nullptr, 10);
 
     QTemporaryDir config;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
     const QString path = config.filePath(QStringLiteral("Pelquin.ini"));
-    if (!config.isValid() || !writeSettings(path, bytes)) {
+    const QByteArray name = QFile::encodeName(path);
+    const bool made = kind == "pipe"     ? ::mkfifo(name.constData(), 0600) == 0
+                      : kind == "device" ? ::symlink("/dev/zero", name.constData()) == 0
+                                         : writeSettings(path, bytes);
+    if (!config.isValid() || !made) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return 1;
     }
@@ -98,8 +107,9 @@ int main(int argc, char** argv) {
     }
     const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
 
-    std::printf("%s %.1f MB: %.1f ms, peak RSS %.1f MiB (%.1f MiB before the operation): %s\n",
-                operation.constData(), bytes / 1e6, wall.count(), memoryMiB("VmHWM:"), before,
+    const QByteArray what = bytes > 0 ? QByteArray::number(bytes / 1e6, 'f', 1) + " MB" : kind;
+    std::printf("%s %s: %.3f ms, peak RSS %.1f MiB (%.1f MiB before the operation): %s\n",
+                operation.constData(), what.constData(), wall.count(), memoryMiB("VmHWM:"), before,
                 qPrintable(answer.left(160)));
     return 0;
 }

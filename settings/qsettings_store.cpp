@@ -778,6 +778,8 @@ void QSettingsStore::save(const QString& application, const QString& section, co
 
 void QSettingsStore::saveAll(const QString& application, const QString& section,
                              const QList<SettingsEntry>& entries) {
+    if (entries.isEmpty())
+        return;
     const QString path = filePath(application);
     const auto fail = [&](const QString& reason) { return failure("saved to", path, reason); };
     // What is wrong with the file itself is told first, before what is wrong around it.
