@@ -1,3 +1,6 @@
+#include "support/boundedmemory.hpp"
+#include "support/childrows.hpp"
+
 #include "model/errors.hpp"
 #include "settings/boolean_text.hpp"
 #include "settings/qsettings_store.hpp"
@@ -5,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -16,7 +18,6 @@
 #include <optional>
 
 #include <csignal>
-#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,7 +59,13 @@ private slots:
     void textsRoundTripExactly();
     void handEditedValuesReadAsTyped_data();
     void handEditedValuesReadAsTyped();
+    void valuesReadAsQSettingsReadsThem_data();
+    void valuesReadAsQSettingsReadsThem();
     void saveKeepsEveryOtherEntry();
+    void saveChangesOnlyItsText_data();
+    void saveChangesOnlyItsText();
+    void saveAllWritesEveryEntry();
+    void replacementKeepsLinkAndPermissions();
     void secondStoreReadsWhatTheFirstSaved();
 
     void textToBoolean_data();
@@ -86,9 +93,7 @@ private:
 
     // Permissions do not bind root: as root, the permission cases run in a copy of this
     // program under an unprivileged user.
-    std::unique_ptr<QTemporaryDir> userCopy_;
-    QStringList userCommand_; // setpriv's arguments up to the copy of this program
-    QString userSkipReason_;
+    testing::ChildRows children_;
 };
 
 void TestSettingsStore::useConfigurationFolder(const QString& folder) {
@@ -103,13 +108,24 @@ void TestSettingsStore::writeFile(const QByteArray& bytes) {
     QCOMPARE(out.write(bytes), bytes.size());
 }
 
+// The bytes of the settings file, or what stands in its place; never blocks on a pipe.
 QByteArray TestSettingsStore::fileBytes() const {
+    const QByteArray name = QFile::encodeName(file());
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0)
+        return "(nothing)";
+    if (S_ISLNK(info.st_mode) && (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)))
+        return "(a link to " + QFile::encodeName(QFileInfo(file()).symLinkTarget()) + ')';
+    if (S_ISFIFO(info.st_mode))
+        return "(a pipe)";
+    if (S_ISDIR(info.st_mode))
+        return "(a folder)";
     QFile in(file());
-    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(unreadable)");
 }
 
-// QSettings keeps the files it has parsed for the whole process; a copy at a new place is
-// parsed from disk, as the next run of the program would parse it.
+// A copy of the file at a new place: what the next run of the program reads, and what QSettings,
+// which keeps the files it has parsed for the whole process, parses anew.
 void TestSettingsStore::reopenFromDisk() {
     auto fresh = std::make_unique<QTemporaryDir>();
     QVERIFY(fresh->isValid());
@@ -121,38 +137,7 @@ void TestSettingsStore::reopenFromDisk() {
 }
 
 void TestSettingsStore::initTestCase() {
-    if (::geteuid() != 0)
-        return;
-    const passwd* user = ::getpwnam("nobody");
-    if (!user) {
-        userSkipReason_ = QStringLiteral("running as root, and there is no user nobody to run as");
-        return;
-    }
-    userCopy_ = std::make_unique<QTemporaryDir>();
-    const QString program = userCopy_->filePath(QStringLiteral("tst_settings_store"));
-    const QString temp = userCopy_->filePath(QStringLiteral("tmp"));
-    if (!QFile::copy(QCoreApplication::applicationFilePath(), program) || !QDir().mkdir(temp) ||
-        ::chown(QFile::encodeName(temp).constData(), user->pw_uid, user->pw_gid) != 0 ||
-        ::chmod(QFile::encodeName(userCopy_->path()).constData(), 0755) != 0) {
-        userSkipReason_ = QStringLiteral("running as root, and this program could not be copied "
-                                         "where user nobody can run it");
-        return;
-    }
-    userCommand_ = {QStringLiteral("--reuid=%1").arg(user->pw_uid),
-                    QStringLiteral("--regid=%1").arg(user->pw_gid),
-                    QStringLiteral("--clear-groups"), QStringLiteral("--"), program};
-    QProcess probe;
-    probe.setProcessChannelMode(QProcess::MergedChannels);
-    probe.start(QStringLiteral("setpriv"),
-                userCommand_ + QStringList{QStringLiteral("-functions")});
-    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit ||
-        probe.exitCode() != 0) {
-        userSkipReason_ = QStringLiteral("running as root, and this program cannot be run as user "
-                                         "nobody with setpriv: %1")
-                              .arg(probe.error() == QProcess::UnknownError
-                                       ? QString::fromLocal8Bit(probe.readAll()).trimmed()
-                                       : probe.errorString());
-    }
+    children_.prepare(this);
 }
 
 void TestSettingsStore::init() {
@@ -227,6 +212,11 @@ void TestSettingsStore::textsRoundTripExactly() {
     reopenFromDisk();
     QCOMPARE(QSettingsStore().get(kApp, kSection, QStringLiteral("Language"), QStringLiteral("-")),
              text);
+    // Written as QSettings writes it, so QSettings (and what reads its files) reads it too.
+    const QVariant read =
+        QSettings(file(), QSettings::IniFormat).value(QStringLiteral("STARTUP/Language"));
+    QCOMPARE(read.typeId(), QMetaType::QString);
+    QCOMPARE(read.toString(), text);
 }
 
 void TestSettingsStore::handEditedValuesReadAsTyped_data() {
@@ -282,6 +272,40 @@ void TestSettingsStore::handEditedValuesReadAsTyped() {
     QCOMPARE(fileBytes(), contents);
 }
 
+// Values that QSettings reads as a string are read as QSettings reads them: escapes, quotes,
+// comments and continued lines alike.
+void TestSettingsStore::valuesReadAsQSettingsReadsThem_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("escapes") << QByteArray(R"(a\tb\x41\101\q\\)");
+    QTest::newRow("hex escape up to a non-digit") << QByteArray(R"(\x4g)");
+    QTest::newRow("blanks after an escape go, the escape stays") << QByteArray("a\\t  ");
+    QTest::newRow("quoted part and plain part") << QByteArray(R"("a b"  c )");
+    QTest::newRow("comment after the value") << QByteArray("English ; typed by hand");
+    QTest::newRow("semicolon and equals sign in quotes") << QByteArray(R"("a;b=c")");
+    QTest::newRow("continued on the next line") << QByteArray("Deu\\\ntsch");
+    QTest::newRow("continued, Windows line end") << QByteArray("Deu\\\r\ntsch");
+    QTest::newRow("quotes over two lines") << QByteArray("\"a\nb\"");
+    QTest::newRow("doubled at sign") << QByteArray("@@English");
+    QTest::newRow("string type") << QByteArray("@String(a)");
+    QTest::newRow("unknown type") << QByteArray("@Lens(1)");
+    QTest::newRow("rectangle of two numbers") << QByteArray("@Rect(1 2)");
+    QTest::newRow("percent and brackets") << QByteArray("%41 [STARTUP]");
+}
+
+void TestSettingsStore::valuesReadAsQSettingsReadsThem() {
+    QFETCH(QByteArray, value);
+    writeFile("[STARTUP]\nLanguage=" + value + "\nMetric=True\n");
+    const QSettings settings(file(), QSettings::IniFormat);
+    const QVariant expected = settings.value(QStringLiteral("STARTUP/Language"));
+    QCOMPARE(expected.typeId(), QMetaType::QString);
+    QSettingsStore store;
+    QCOMPARE(store.get(kApp, kSection, QStringLiteral("Language"), QStringLiteral("-")),
+             expected.toString());
+    // The lines around it are found where QSettings finds them.
+    QCOMPARE(store.get(kApp, kSection, QStringLiteral("Metric"), QStringLiteral("-")),
+             QStringLiteral("True"));
+}
+
 void TestSettingsStore::saveKeepsEveryOtherEntry() {
     writeFile("[OTHER]\nNote=caf\xE9\nList=1,2\n"
               "[STARTUP]\nLanguage=Fran\xE7"
@@ -305,6 +329,126 @@ void TestSettingsStore::saveKeepsEveryOtherEntry() {
     QCOMPARE(get(kSection, QStringLiteral("Language")), QStringLiteral("Italiano"));
     QCOMPARE(get(kSection, QStringLiteral("Metric")), QStringLiteral("True"));
     QCOMPARE(get(QStringLiteral("OTHER"), QStringLiteral("Note")), QStringLiteral("café"));
+}
+
+// A save changes the bytes of its value or adds its line, and no other byte of the file.
+void TestSettingsStore::saveChangesOnlyItsText_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("expected");
+    const QString metric = QStringLiteral("Metric"), language = QStringLiteral("Language");
+    const QString yes = QStringLiteral("True");
+    QTest::newRow("'#' comment first")
+        << QByteArray("# kept by hand\n[STARTUP]\nMetric=False\n") << metric << yes
+        << QByteArray("# kept by hand\n[STARTUP]\nMetric=True\n");
+    QTest::newRow("garbage, invalid UTF-8 key")
+        << QByteArray("\x01\xFF\xFE garbage\n[STARTUP]\nK\xFFy=v\xFE\nno equals sign\n"
+                      "Metric=False\nLanguage=Fran\xE7"
+                      "ais\n")
+        << metric << yes
+        << QByteArray("\x01\xFF\xFE garbage\n[STARTUP]\nK\xFFy=v\xFE\nno equals sign\n"
+                      "Metric=True\nLanguage=Fran\xE7"
+                      "ais\n");
+    QTest::newRow("blanks and a comment around the value")
+        << QByteArray("[STARTUP]\nMetric =  False  ; typed by hand\n") << metric << yes
+        << QByteArray("[STARTUP]\nMetric =  True  ; typed by hand\n");
+    QTest::newRow("text that needs quotes and escapes")
+        << QByteArray("[STARTUP]\nLanguage=\"Deutsch\"\n") << language
+        << QStringLiteral("say \"hi\", twice") << QByteArray(R"([STARTUP]
+Language="say \"hi\", twice"
+)");
+    QTest::newRow("Windows line ends, key added")
+        << QByteArray("[STARTUP]\r\nLanguage=English\r\n[OTHER]\r\nx=1\r\n") << metric << yes
+        << QByteArray("[STARTUP]\r\nLanguage=English\r\nMetric=True\r\n[OTHER]\r\nx=1\r\n");
+    QTest::newRow("key added before the blank lines after the section")
+        << QByteArray("[STARTUP]\nLanguage=English\n\n; next\n[OTHER]\nx=1\n") << metric << yes
+        << QByteArray("[STARTUP]\nLanguage=English\nMetric=True\n\n; next\n[OTHER]\nx=1\n");
+    QTest::newRow("key added after a last line without line break")
+        << QByteArray("[STARTUP]\nLanguage=English") << metric << yes
+        << QByteArray("[STARTUP]\nLanguage=English\nMetric=True");
+    QTest::newRow("no [STARTUP]") << QByteArray("[OTHER]\nx=1\n") << metric << yes
+                                  << QByteArray("[OTHER]\nx=1\n\n[STARTUP]\nMetric=True\n");
+    QTest::newRow("no [STARTUP], no last line break")
+        << QByteArray("[OTHER]\r\nx=1") << metric << yes
+        << QByteArray("[OTHER]\r\nx=1\r\n\r\n[STARTUP]\r\nMetric=True\r\n");
+    QTest::newRow("empty file") << QByteArray() << metric << yes
+                                << QByteArray("[STARTUP]\nMetric=True\n");
+    QTest::newRow("same key twice: the last one, which get reads")
+        << QByteArray("[STARTUP]\nMetric=1\nLanguage=English\nMetric=0\n") << metric << yes
+        << QByteArray("[STARTUP]\nMetric=1\nLanguage=English\nMetric=True\n");
+    QTest::newRow("section twice, key in the first")
+        << QByteArray("[STARTUP]\nMetric=0\n[OTHER]\nx=1\n[STARTUP]\nLanguage=English\n") << metric
+        << yes << QByteArray("[STARTUP]\nMetric=True\n[OTHER]\nx=1\n[STARTUP]\nLanguage=English\n");
+    QTest::newRow("section twice, key added to the last")
+        << QByteArray("[STARTUP]\nLanguage=English\n[OTHER]\nx=1\n[STARTUP]\nz=1\n[END]\n")
+        << metric << yes
+        << QByteArray("[STARTUP]\nLanguage=English\n[OTHER]\nx=1\n[STARTUP]\nz=1\nMetric=True\n"
+                      "[END]\n");
+    QTest::newRow("same key in another section")
+        << QByteArray("[OTHER]\nMetric=0\n[STARTUP]\nMetric=0\n") << metric << yes
+        << QByteArray("[OTHER]\nMetric=0\n[STARTUP]\nMetric=True\n");
+    QTest::newRow("keys are case-sensitive") << QByteArray("[STARTUP]\nmetric=0\n") << metric << yes
+                                             << QByteArray("[STARTUP]\nmetric=0\nMetric=True\n");
+    QTest::newRow("value continued on the next line")
+        << QByteArray("[STARTUP]\nLanguage=Deu\\\n  tsch\nMetric=0\n") << language
+        << QStringLiteral("English") << QByteArray("[STARTUP]\nLanguage=English\nMetric=0\n");
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[STARTUP]\nMetric=0\n") << metric
+                                     << yes << QByteArray("\xEF\xBB\xBF[STARTUP]\nMetric=True\n");
+}
+
+void TestSettingsStore::saveChangesOnlyItsText() {
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, expected);
+    writeFile(contents);
+    QSettingsStore().save(kApp, kSection, key, text);
+    QCOMPARE(fileBytes(), expected);
+    QCOMPARE(QSettingsStore().get(kApp, kSection, key, QStringLiteral("-")), text);
+}
+
+void TestSettingsStore::saveAllWritesEveryEntry() {
+    writeFile("; kept\n[STARTUP]\nLanguage=English\n");
+    QSettingsStore().saveAll(kApp, kSection,
+                             {{QStringLiteral("Metric"), QStringLiteral("True")},
+                              {QStringLiteral("Language"), QStringLiteral("Deutsch")},
+                              {QStringLiteral("Zoom"), QStringLiteral("900")}});
+    QCOMPARE(fileBytes(),
+             QByteArray("; kept\n[STARTUP]\nLanguage=Deutsch\nMetric=True\nZoom=900\n"));
+}
+
+// A settings file kept with a user's other files and linked into place stays a link to the
+// file it was, and a file keeps its permissions.
+void TestSettingsStore::replacementKeepsLinkAndPermissions() {
+    const QString dotfiles = config_->filePath(QStringLiteral("dotfiles"));
+    const QString kept = dotfiles + QStringLiteral("/Pelquin.ini");
+    QVERIFY(QDir().mkdir(dotfiles));
+    {
+        QFile out(kept);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("[STARTUP]\nMetric=False\n");
+    }
+    setMode(kept, 0640);
+    QVERIFY(QFile::link(QStringLiteral("dotfiles/Pelquin.ini"), file()));
+
+    QSettingsStore().save(kApp, kSection, QStringLiteral("Metric"), QStringLiteral("True"));
+    QVERIFY(QFileInfo(file()).isSymLink());
+    QCOMPARE(QFileInfo(file()).symLinkTarget(), kept);
+    QFile in(kept);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QCOMPARE(in.readAll(), QByteArray("[STARTUP]\nMetric=True\n"));
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(kept).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0640));
+    // No new file, lock file or leftover beside either.
+    const auto files = [](const QString& path) {
+        return QDir(path).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    QCOMPARE(files(dotfiles), QStringList{QStringLiteral("Pelquin.ini")});
+    QCOMPARE(files(folder()),
+             (QStringList{QStringLiteral("Pelquin.ini"), QStringLiteral("dotfiles")}));
 }
 
 void TestSettingsStore::secondStoreReadsWhatTheFirstSaved() {
@@ -385,6 +529,14 @@ void TestSettingsStore::failuresRootCannotBypass_data() {
                                       << QStringLiteral("it is a folder, not a file");
     QTest::newRow("write fails") << QStringLiteral("File too large") << QString();
     QTest::newRow("locked") << QStringLiteral("locked by another program") << QString();
+    QTest::newRow("link to /dev/zero") << QStringLiteral("it is a device, not a file")
+                                       << QStringLiteral("it is a device, not a file");
+    QTest::newRow("pipe") << QStringLiteral("it is a pipe, not a file")
+                          << QStringLiteral("it is a pipe, not a file");
+    QTest::newRow("over the size limit")
+        << QStringLiteral("larger than the 1 MiB") << QStringLiteral("larger than the 1 MiB");
+    QTest::newRow("quotation marks never closed")
+        << QStringLiteral("quotation marks that are never closed") << QString();
 }
 
 void TestSettingsStore::failuresRootCannotBypass() {
@@ -403,8 +555,10 @@ void TestSettingsStore::failuresRootCannotBypass() {
     } else if (setup == u"file is a folder") {
         QVERIFY(QDir().mkpath(file()));
     } else if (setup == u"write fails") {
-        // A write that the system refuses, as on a full disk; root is bound by the limit.
-        writeFile(stored);
+        // A write that the system refuses halfway, as on a full disk; root is bound by the
+        // limit. The lock file is small enough to be written, the new settings file is not.
+        const QByteArray padded = stored + "; " + QByteArray(2000, 'x') + '\n';
+        writeFile(padded);
         save = [&, plainSave = save] {
             rlimit old{};
             QVERIFY(::getrlimit(RLIMIT_FSIZE, &old) == 0);
@@ -414,14 +568,25 @@ void TestSettingsStore::failuresRootCannotBypass() {
                 std::signal(SIGXFSZ, handler);
             });
             rlimit tight = old;
-            tight.rlim_cur = stored.size();
+            tight.rlim_cur = 1000;
             QVERIFY(::setrlimit(RLIMIT_FSIZE, &tight) == 0);
             plainSave();
         };
     } else if (setup == u"locked") {
         writeFile(stored);
         QVERIFY(lock.tryLock(0));
+    } else if (setup == u"link to /dev/zero") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file()));
+    } else if (setup == u"pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+    } else if (setup == u"over the size limit") {
+        writeFile(stored + ';' + QByteArray(QSettingsStore::kSizeLimit, 'x') + '\n');
+    } else if (setup == u"quotation marks never closed") {
+        // Everything after the open quote belongs to its value: a line added there would not
+        // read back, and replacing the value would take the rest of the file with it.
+        writeFile(stored + "Language=\"Deutsch\n[OTHER]\nx=1\n");
     }
+    const auto bound = testing::boundedMemory();
     expectSaveFailure(store, save);
 }
 
@@ -471,24 +636,7 @@ void TestSettingsStore::permissionFailures_data() {
 
 void TestSettingsStore::permissionFailures() {
     if (::geteuid() == 0) {
-        if (!userSkipReason_.isEmpty())
-            QSKIP(qPrintable(userSkipReason_));
-        const QString tag = QString::fromUtf8(QTest::currentDataTag());
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TMPDIR"), userCopy_->filePath(QStringLiteral("tmp")));
-        environment.insert(QStringLiteral("HOME"), userCopy_->filePath(QStringLiteral("tmp")));
-        QProcess run;
-        run.setProcessEnvironment(environment);
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QStringLiteral("setpriv"),
-                  userCommand_ + QStringList{QStringLiteral("permissionFailures:") + tag});
-        QVERIFY(run.waitForFinished(60000));
-        const QString output = QString::fromLocal8Bit(run.readAll());
-        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
-                 qPrintable(output));
-        const QString passed =
-            QStringLiteral("PASS   : TestSettingsStore::permissionFailures(%1)").arg(tag);
-        QVERIFY2(output.contains(passed), qPrintable(output));
+        children_.runAsUser();
         return;
     }
 
