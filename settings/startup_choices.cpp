@@ -37,8 +37,9 @@ StoredChoices readStartupChoices(SettingsStore& store) {
 }
 
 void writeStartupChoices(SettingsStore& store, bool metricUnits, const std::string& language) {
-    store.save(kApplication, kSection, kMetric, booleanToText(metricUnits));
-    store.save(kApplication, kSection, kLanguage, QString::fromStdString(language));
+    store.saveAll(kApplication, kSection,
+                  {{kMetric, booleanToText(metricUnits)},
+                   {kLanguage, QString::fromStdString(language)}});
 }
 
 } // namespace zorvane
