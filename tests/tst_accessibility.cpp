@@ -22,19 +22,6 @@ using namespace zorvane::testing;
 
 namespace {
 
-// Records the handlers that run while it lives.
-class HandlerLog {
-public:
-    explicit HandlerLog(FrmMain& form) : form_(form) {
-        form.setHandlerTrace([this](std::string_view name) { names << QString::fromLatin1(name); });
-    }
-    ~HandlerLog() { form_.setHandlerTrace({}); }
-    QStringList names;
-
-private:
-    FrmMain& form_;
-};
-
 QAccessibleInterface* accessible(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
     if (!iface)

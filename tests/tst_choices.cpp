@@ -262,11 +262,11 @@ void TestChoices::presetAtTheSameZoomStillRuns() {
     QTest::mouseClick(f.CmdUp, Qt::LeftButton);
     QTest::mouseClick(f.CmdUp, Qt::LeftButton);
     QCOMPARE(p.lens().TargetTop, 1300);
-    QStringList log;
-    f.setHandlerTrace([&](std::string_view name) { log << QString::fromLatin1(name); });
-    choose(f.MnuDetection);
-    f.setHandlerTrace({});
-    QCOMPARE(log, (QStringList{"MnuDetection_Click", "HsbZoom_Change"}));
+    {
+        HandlerLog log(f);
+        choose(f.MnuDetection);
+        QCOMPARE(log.names, (QStringList{"MnuDetection_Click", "HsbZoom_Change"}));
+    }
     QCOMPARE(p.lens().TargetTop, 1100);
     QCOMPARE(f.ImgObject->Top(), 974);
 }

@@ -19,19 +19,6 @@ namespace {
 
 const QStringList kStartTexts{"90mm", "2.3", "3.0", "5.2ft", "7.0ft", "131ft"};
 
-// Records handler names while alive.
-class HandlerLog {
-public:
-    explicit HandlerLog(FrmMain& form) : form_(form) {
-        form.setHandlerTrace([this](std::string_view name) { names << QString::fromLatin1(name); });
-    }
-    ~HandlerLog() { form_.setHandlerTrace({}); }
-    QStringList names;
-
-private:
-    FrmMain& form_;
-};
-
 } // namespace
 
 class TestMainWindow : public QObject {

@@ -62,6 +62,14 @@ Planner::~Planner() {
     setFatalErrorReporter(previousReporter_);
 }
 
+HandlerLog::HandlerLog(FrmMain& form) : form_(form) {
+    form.setHandlerTrace([this](std::string_view name) { names << QString::fromLatin1(name); });
+}
+
+HandlerLog::~HandlerLog() {
+    form_.setHandlerTrace({});
+}
+
 void choose(MenuItem* item) {
     item->action()->trigger();
 }

@@ -87,6 +87,17 @@ private:
     FatalErrorReporter previousReporter_;
 };
 
+// Records the handlers that run, by name, while it lives.
+class HandlerLog {
+public:
+    explicit HandlerLog(FrmMain& form);
+    ~HandlerLog();
+    QStringList names;
+
+private:
+    FrmMain& form_;
+};
+
 // Chooses a menu item as the user does.
 void choose(MenuItem* item);
 
