@@ -8,17 +8,33 @@ namespace zorvane {
 
 namespace {
 constexpr float kWholeMillimetresFrom = 10.0f;
-constexpr double kPictureRatio = 1.33;
 constexpr float kHalfTurnDegrees = 180.0f;
-constexpr double kPi = 3.142; // the planner's own value of pi; the tables depend on it
-constexpr double kFeetPerMetre = 3.28;
-constexpr float kManCentimetres = 160.0f;
 } // namespace
+
+float sceneHeightFor(std::int16_t objectFactor, float zoomValue) {
+    return storeSingle(checkedDiv(objectFactor, zoomValue));
+}
+
+float focalLengthFor(float distance, float fieldHeight, float sensorHeight) {
+    return storeSingle(checkedMul(checkedDiv(distance, fieldHeight), sensorHeight));
+}
+
+float sceneWidthFor(float fieldHeight) {
+    return storeSingle(checkedMul(fieldHeight, kPictureRatio));
+}
+
+float percentFor(float fieldHeight) {
+    return storeSingle(checkedDiv(kManCentimetres, fieldHeight));
+}
+
+double degreesOf(float radians) {
+    return checkedDiv(checkedMul(radians, kHalfTurnDegrees), kPi);
+}
 
 Results computeResults(const LensState& s, bool manSelected, const std::string& sep) {
     Results r;
-    r.FieldHeight = storeSingle(checkedDiv(s.ObjectFactor, s.ZoomValue));
-    r.FocalLength = storeSingle(checkedMul(checkedDiv(s.Distance, r.FieldHeight), s.SensorHeight));
+    r.FieldHeight = sceneHeightFor(s.ObjectFactor, s.ZoomValue);
+    r.FocalLength = focalLengthFor(s.Distance, r.FieldHeight, s.SensorHeight);
 
     if (r.FocalLength >= kWholeMillimetresFrom) {
         r.FocalLength = toInt16(r.FocalLength);
@@ -31,13 +47,10 @@ Results computeResults(const LensState& s, bool manSelected, const std::string& 
     r.VerticalAngle = storeSingle(checkedMul(2.0, checked(std::atan(halfAngleTan))));
     r.HorizontalAngle = storeSingle(checkedMul(r.VerticalAngle, kPictureRatio));
 
-    const auto degrees = [](float radians) {
-        return checkedDiv(checkedMul(radians, kHalfTurnDegrees), kPi);
-    };
-    r.TxtVav = formatPattern(degrees(r.VerticalAngle), "##.0", sep);
-    r.TxtHav = formatPattern(degrees(r.HorizontalAngle), "##.0", sep);
+    r.TxtVav = formatPattern(degreesOf(r.VerticalAngle), "##.0", sep);
+    r.TxtHav = formatPattern(degreesOf(r.HorizontalAngle), "##.0", sep);
 
-    r.FieldWidth = storeSingle(checkedMul(r.FieldHeight, kPictureRatio));
+    r.FieldWidth = sceneWidthFor(r.FieldHeight);
 
     if (s.MetricUnits != kFalse) {
         r.TxtObH = formatPattern(r.FieldHeight, "##.0", sep) + "M";
@@ -51,7 +64,7 @@ Results computeResults(const LensState& s, bool manSelected, const std::string& 
 
     r.percentVisible = manSelected;
     if (manSelected) {
-        const float percent = storeSingle(checkedDiv(kManCentimetres, r.FieldHeight));
+        const float percent = percentFor(r.FieldHeight);
         r.LblPercent = formatPattern(percent, "###", sep) + "%";
     }
     return r;

@@ -33,6 +33,12 @@ struct LensState {
 constexpr std::int16_t kTrue = -1;
 constexpr std::int16_t kFalse = 0;
 
+// The planner's own constants: every program on the model shows the same numbers with them.
+inline constexpr double kPictureRatio = 1.33; // width to height, also for the horizontal angle
+inline constexpr double kPi = 3.142;          // the tables of the window depend on this value
+inline constexpr double kFeetPerMetre = 3.28;
+inline constexpr float kManCentimetres = 160.0f;
+
 // Everything Recalculate works out from the inputs, before it touches a control.
 struct Results {
     float FieldHeight = 0;
@@ -57,6 +63,18 @@ struct Placement {
 // SensorHeight and MetricUnits; manSelected is the man option's value.
 Results computeResults(const LensState& state, bool manSelected,
                        const std::string& decimalSeparator);
+
+// Single steps of Recalculate, for the questions asked the other way round.
+// The scene height at the target (step 1).
+float sceneHeightFor(std::int16_t objectFactor, float zoomValue);
+// The focal length before it is taken to whole millimetres (step 2).
+float focalLengthFor(float distance, float fieldHeight, float sensorHeight);
+// The scene width (step 8).
+float sceneWidthFor(float fieldHeight);
+// The man's share of the monitor height in per cent (step 10).
+float percentFor(float fieldHeight);
+// An angle in degrees, as the angle boxes show it (pi taken as 3.142).
+double degreesOf(float radians);
 
 // The computation of PositionTarget from ZoomValue and TargetTop.
 Placement computePlacement(float zoomValue, std::int16_t targetTop);

@@ -2,53 +2,13 @@
 
 #include "errors.hpp"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
 namespace zorvane {
-
-double checked(double value) {
-    if (std::isnan(value))
-        throw RuntimeError::invalidOperation();
-    if (std::isinf(value))
-        throw RuntimeError::overflow();
-    return value;
-}
-
-double checkedDiv(double dividend, double divisor) {
-    checked(dividend);
-    checked(divisor);
-    if (divisor == 0.0) {
-        if (dividend == 0.0)
-            throw RuntimeError::invalidOperation();
-        throw RuntimeError::divisionByZero();
-    }
-    return checked(dividend / divisor);
-}
-
-double checkedMul(double a, double b) {
-    return checked(checked(a) * checked(b));
-}
-double checkedAdd(double a, double b) {
-    return checked(checked(a) + checked(b));
-}
-double checkedSub(double a, double b) {
-    return checked(checked(a) - checked(b));
-}
-
-float storeSingle(double value) {
-    checked(value);
-    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
-        // Values just above FLT_MAX that still round down to it are fine.
-        const float f = static_cast<float>(value);
-        if (std::isinf(f))
-            throw RuntimeError::overflow();
-        return f;
-    }
-    return static_cast<float>(value);
-}
 
 std::int16_t toInt16(double value) {
     checked(value);
@@ -90,8 +50,8 @@ bool incrementDigits(std::string& digits, std::size_t pos) {
 
 } // namespace
 
-std::string formatPattern(double value, std::string_view pattern,
-                          std::string_view decimalSeparator) {
+std::string formatPatternByDigits(double value, std::string_view pattern,
+                                  std::string_view decimalSeparator) {
     checked(value);
     const auto point = pattern.find('.');
     const std::string_view wholePart = pattern.substr(0, point);
@@ -140,6 +100,56 @@ std::string formatPattern(double value, std::string_view pattern,
     if (negative && !isZero && !result.empty())
         result.insert(result.begin(), '-');
     return result;
+}
+
+std::string formatPattern(double value, std::string_view pattern,
+                          std::string_view decimalSeparator) {
+    checked(value);
+    const auto point = pattern.find('.');
+    const std::size_t decimals = point == std::string_view::npos ? 0 : pattern.size() - point - 1;
+    const double magnitude = std::fabs(value);
+    // From 2^47 up, the scaled value's last bit is worth a quarter or more and the test
+    // below no longer holds; there, and for more than one decimal, spell out every digit.
+    if (decimals > 1 || !(magnitude < 140737488355328.0) || decimalSeparator.size() > 16 ||
+        pattern.size() > 16)
+        return formatPatternByDigits(value, pattern, decimalSeparator);
+
+    // The exact decimal value times 10^decimals is scaled + error: the product rounded,
+    // and what the rounding lost (exact, by the fused multiply-add).
+    const double scale = decimals == 1 ? 10.0 : 1.0;
+    const double scaled = magnitude * scale;
+    const double error = std::fma(magnitude, scale, -scaled);
+    const double whole = std::floor(scaled);
+    const double below = scaled - whole; // exact: scaled < 2^51
+    // Halves away from zero: round up when below + error >= 0.5. The error is at most half
+    // the last bit of scaled, an eighth; so only a below in [0.25, 1) can round up, and
+    // there below - 0.5 is exact, which makes the test exact.
+    const bool up = below >= 0.25 && below - 0.5 >= -error;
+    const auto units = static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
+
+    std::size_t minWholeDigits = 0;
+    for (char c : pattern.substr(0, point))
+        if (c == '0')
+            ++minWholeDigits;
+
+    // The whole part's significant digits, then the zeros the pattern always shows.
+    char reversed[24];
+    std::size_t n = 0;
+    for (std::uint64_t w = decimals == 1 ? units / 10 : units; w != 0; w /= 10)
+        reversed[n++] = static_cast<char>('0' + w % 10);
+    char text[64];
+    char* out = text;
+    if (std::signbit(value) && units != 0)
+        *out++ = '-';
+    for (std::size_t pad = n; pad < minWholeDigits; ++pad)
+        *out++ = '0';
+    while (n > 0)
+        *out++ = reversed[--n];
+    if (decimals == 1) {
+        out = std::copy(decimalSeparator.begin(), decimalSeparator.end(), out);
+        *out++ = static_cast<char>('0' + units % 10);
+    }
+    return std::string(text, out);
 }
 
 } // namespace zorvane
