@@ -1,0 +1,392 @@
+// A batch of cameras: CSV rows in, one result row out for each, in order. The rows are read
+// in blocks; the blocks are worked out on a few threads and written in the order they were
+// read, and only a few are ever in memory, whatever the length of the input.
+
+#include "csv.hpp"
+#include "run.hpp"
+#include "settings.hpp"
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace zorvane::cli {
+
+namespace {
+
+constexpr std::size_t kRowsPerBlock = 4096;
+
+// Rows as read, waiting to be worked out, and what came of them.
+struct Block {
+    struct Row {
+        std::size_t number;
+        std::size_t firstField;
+        std::size_t fieldCount;
+        std::string readError; // empty unless the reader refused the row
+    };
+    struct Span {
+        std::size_t begin;
+        std::size_t size;
+    };
+    std::vector<Row> rows;
+    std::vector<Span> fields;
+    std::string data;
+    std::string out;    // the result rows
+    std::string errors; // their messages for the error stream
+    bool failed = false;
+    bool done = false;
+
+    void clear() {
+        rows.clear();
+        fields.clear();
+        data.clear();
+        out.clear();
+        errors.clear();
+        failed = false;
+        done = false;
+    }
+    std::string_view field(std::size_t i) const {
+        return std::string_view(data).substr(fields[i].begin, fields[i].size);
+    }
+};
+
+// How the columns of the file map to the options, and the command line's defaults.
+struct Layout {
+    std::size_t width = 0;
+    std::vector<Field> columnField;
+    std::array<bool, kFieldCount> inFile{};
+    std::array<std::size_t, kFieldCount> columnOf{};
+    CameraText defaults{};
+    const RunSettings* settings = nullptr;
+};
+
+void workOut(const Layout& layout, Block& block, Report& report) {
+    const RunSettings& s = *layout.settings;
+    report.setOutput(block.out);
+    Camera camera;
+    Outcome outcome;
+    const auto fail = [&](std::size_t row, const std::string& message) {
+        block.failed = true;
+        block.errors += "zorvane-calc: ";
+        block.errors += message;
+        block.errors += '\n';
+        report.failure(row, message);
+    };
+    for (const Block::Row& r : block.rows) {
+        const std::string rowName = "row " + std::to_string(r.number);
+        if (!r.readError.empty()) {
+            fail(r.number, rowName + ", " + r.readError);
+            continue;
+        }
+        if (r.fieldCount != layout.width) {
+            fail(r.number, rowName + ": " + std::to_string(r.fieldCount) +
+                               (r.fieldCount == 1 ? " field" : " fields") + ", the header has " +
+                               std::to_string(layout.width));
+            continue;
+        }
+        const auto value = [&](std::size_t column) { return block.field(r.firstField + column); };
+        const auto rowGives = [&](Field f) {
+            const auto i = static_cast<std::size_t>(f);
+            return layout.inFile[i] && !value(layout.columnOf[i]).empty();
+        };
+        CameraText text = layout.defaults;
+        // A row's own choice of the zoom, or of the sensor, replaces the command line's.
+        if (rowGives(Field::Zoom) || rowGives(Field::Percent) || rowGives(Field::SceneHeight) ||
+            rowGives(Field::Focal))
+            for (Field f : {Field::Zoom, Field::Percent, Field::SceneHeight, Field::Focal})
+                text[static_cast<std::size_t>(f)] = {};
+        if (rowGives(Field::Sensor) || rowGives(Field::SensorHeight))
+            for (Field f : {Field::Sensor, Field::SensorHeight})
+                text[static_cast<std::size_t>(f)] = {};
+        for (std::size_t c = 0; c < layout.width; ++c)
+            if (!value(c).empty())
+                text[static_cast<std::size_t>(layout.columnField[c])] = value(c);
+
+        auto error = parseCamera(text, Naming::Columns, camera);
+        if (!error)
+            error = computeCamera(camera, s.separator, outcome);
+        if (error) {
+            std::string where = rowName;
+            if (error->field) {
+                const auto i = static_cast<std::size_t>(*error->field);
+                if (layout.inFile[i] && (rowGives(*error->field) || !s.given[i]))
+                    where += ", column " + std::to_string(layout.columnOf[i] + 1) + " (" +
+                             std::string(kFieldNames[i]) + ")";
+                else if (s.given[i])
+                    where += ", " + nameOf(*error->field, Naming::Options);
+                else
+                    where += ", " + std::string(kFieldNames[i]);
+            }
+            fail(r.number, where + ": " + error->message);
+            continue;
+        }
+        report.camera(r.number, camera, outcome);
+    }
+}
+
+// Blocks handed to the workers, and handed back in the order they were read.
+class Pipeline {
+public:
+    Pipeline(const Layout& layout, unsigned jobs) : layout_(layout) {
+        for (unsigned i = 0; i < jobs; ++i)
+            workers_.emplace_back([this] { work(); });
+    }
+    ~Pipeline() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wanted_.notify_all();
+        for (std::thread& t : workers_)
+            t.join();
+    }
+
+    // A block to fill: a used one back from the writer, or a new one.
+    std::unique_ptr<Block> spare() {
+        std::lock_guard lock(mutex_);
+        if (spares_.empty())
+            return std::make_unique<Block>();
+        auto b = std::move(spares_.back());
+        spares_.pop_back();
+        b->clear();
+        return b;
+    }
+
+    void submit(std::unique_ptr<Block> block) {
+        {
+            std::lock_guard lock(mutex_);
+            waiting_.push_back(block.get());
+            inOrder_.push_back(std::move(block));
+        }
+        wanted_.notify_one();
+    }
+
+    std::size_t inFlight() {
+        std::lock_guard lock(mutex_);
+        return inOrder_.size();
+    }
+
+    // The oldest block once it is worked out, to be written and given back with recycle().
+    std::unique_ptr<Block> oldest() {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [this] { return inOrder_.front()->done; });
+        auto b = std::move(inOrder_.front());
+        inOrder_.pop_front();
+        return b;
+    }
+
+    void recycle(std::unique_ptr<Block> block) {
+        std::lock_guard lock(mutex_);
+        spares_.push_back(std::move(block));
+    }
+
+private:
+    void work() {
+        std::unique_ptr<Report> report = makeReport(layout_.settings->format, columns(), true);
+        for (;;) {
+            Block* block = nullptr;
+            {
+                std::unique_lock lock(mutex_);
+                wanted_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+                if (waiting_.empty())
+                    return;
+                block = waiting_.front();
+                waiting_.pop_front();
+            }
+            workOut(layout_, *block, *report);
+            {
+                std::lock_guard lock(mutex_);
+                block->done = true;
+            }
+            finished_.notify_all();
+        }
+    }
+
+    Columns columns() const {
+        Columns c = columnsFor(*layout_.settings, layout_.inFile);
+        c.error = true;
+        return c;
+    }
+
+    const Layout& layout_;
+    std::mutex mutex_;
+    std::condition_variable wanted_;
+    std::condition_variable finished_;
+    std::deque<Block*> waiting_;
+    std::deque<std::unique_ptr<Block>> inOrder_;
+    std::vector<std::unique_ptr<Block>> spares_;
+    std::vector<std::thread> workers_;
+    bool stopping_ = false;
+};
+
+bool readBlock(CsvReader& reader, Block& block) {
+    while (block.rows.size() < kRowsPerBlock) {
+        const auto status = reader.next();
+        if (status == CsvReader::Status::End)
+            return false;
+        Block::Row row{reader.row(), block.fields.size(), 0, {}};
+        if (status == CsvReader::Status::Error) {
+            row.readError =
+                "column " + std::to_string(reader.errorColumn()) + ": " + reader.errorMessage();
+        } else {
+            row.fieldCount = reader.fieldCount();
+            for (std::size_t i = 0; i < row.fieldCount; ++i) {
+                const std::string_view f = reader.field(i);
+                block.fields.push_back({block.data.size(), f.size()});
+                block.data += f;
+            }
+        }
+        block.rows.push_back(std::move(row));
+    }
+    return true;
+}
+
+} // namespace
+
+int runBatch(const RunSettings& s, std::FILE* in, std::FILE* out, std::FILE* err) {
+    // Options of the command line are the defaults of every row: each must be sound.
+    std::optional<Field> askDefault;
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        if (!s.given[i])
+            continue;
+        const auto f = static_cast<Field>(i);
+        if (auto e = checkField(f, s.values[i], Naming::Options)) {
+            complain(err, nameOf(f, Naming::Options) + ": " + e->message);
+            return kExitUsage;
+        }
+        if (isAsk(f)) {
+            if (askDefault) {
+                complain(err, nameOf(f, Naming::Options) +
+                                  ": give only one of --zoom, --percent, --scene-height and "
+                                  "--focal, not both " +
+                                  nameOf(*askDefault, Naming::Options) + " and " +
+                                  nameOf(f, Naming::Options));
+                return kExitUsage;
+            }
+            askDefault = f;
+        }
+    }
+    if (s.given[static_cast<std::size_t>(Field::Sensor)] &&
+        s.given[static_cast<std::size_t>(Field::SensorHeight)]) {
+        complain(err, "--sensor-height: give --sensor or --sensor-height, not both");
+        return kExitUsage;
+    }
+
+    std::FILE* file = in;
+    const bool fromStdin = s.batch == "-";
+    if (!fromStdin) {
+        file = std::fopen(s.batch.c_str(), "rb");
+        if (!file) {
+            complain(err, "--batch: cannot open \"" + s.batch + "\": " + std::strerror(errno));
+            return kExitUsage;
+        }
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> owned(fromStdin ? nullptr : file,
+                                                                &std::fclose);
+
+    CsvReader reader(file);
+    const auto headerStatus = reader.next();
+    if (headerStatus == CsvReader::Status::End) {
+        complain(err, "--batch: the file has no header row");
+        return kExitUsage;
+    }
+    if (headerStatus == CsvReader::Status::Error) {
+        complain(err, "row 1, column " + std::to_string(reader.errorColumn()) + ": " +
+                          reader.errorMessage());
+        return kExitUsage;
+    }
+
+    Layout layout;
+    layout.settings = &s;
+    layout.width = reader.fieldCount();
+    layout.columnField.resize(layout.width);
+    for (std::size_t c = 0; c < layout.width; ++c) {
+        std::string_view name = reader.field(c);
+        while (!name.empty() && name.front() == ' ')
+            name.remove_prefix(1);
+        while (!name.empty() && name.back() == ' ')
+            name.remove_suffix(1);
+        const auto f = fieldNamed(name);
+        const std::string where = "row 1, column " + std::to_string(c + 1) + ": ";
+        if (!f) {
+            std::string known;
+            for (std::string_view n : kFieldNames)
+                known += (known.empty() ? "" : ", ") + std::string(n);
+            complain(err, where + "unknown column \"" + std::string(name) + "\" (" + known + ")");
+            return kExitUsage;
+        }
+        const auto i = static_cast<std::size_t>(*f);
+        if (layout.inFile[i]) {
+            complain(err, where + "the column \"" + std::string(name) + "\" comes twice");
+            return kExitUsage;
+        }
+        layout.inFile[i] = true;
+        layout.columnOf[i] = c;
+        layout.columnField[c] = *f;
+    }
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        if (s.given[i])
+            layout.defaults[i] = s.values[i];
+
+    Columns columns = columnsFor(s, layout.inFile);
+    columns.error = true;
+    std::string head;
+    {
+        auto report = makeReport(s.format, columns, true);
+        report->setOutput(head);
+        report->begin();
+    }
+
+    bool anyFailed = false;
+    bool writeFailed = std::fwrite(head.data(), 1, head.size(), out) != head.size();
+    const auto write = [&](const Block& b) {
+        if (!b.errors.empty())
+            std::fwrite(b.errors.data(), 1, b.errors.size(), err);
+        if (!writeFailed && !b.out.empty())
+            writeFailed = std::fwrite(b.out.data(), 1, b.out.size(), out) != b.out.size();
+        anyFailed = anyFailed || b.failed;
+    };
+
+    if (s.jobs <= 1) {
+        auto report = makeReport(s.format, columns, true);
+        Block block;
+        for (bool more = true; more;) {
+            block.clear();
+            more = readBlock(reader, block);
+            workOut(layout, block, *report);
+            write(block);
+        }
+    } else {
+        Pipeline pipeline(layout, s.jobs);
+        const std::size_t maxInFlight = 2 * static_cast<std::size_t>(s.jobs);
+        for (bool more = true; more;) {
+            auto block = pipeline.spare();
+            more = readBlock(reader, *block);
+            pipeline.submit(std::move(block));
+            while (pipeline.inFlight() > (more ? maxInFlight - 1 : 0)) {
+                auto done = pipeline.oldest();
+                write(*done);
+                pipeline.recycle(std::move(done));
+            }
+        }
+    }
+
+    if (std::fflush(out) != 0)
+        writeFailed = true;
+    if (reader.readFailed()) {
+        complain(err, "--batch: reading \"" + s.batch + "\" failed");
+        return kExitRowsFailed;
+    }
+    if (writeFailed) {
+        complain(err, std::string("writing the results failed: ") + std::strerror(errno));
+        return kExitRowsFailed;
+    }
+    return anyFailed ? kExitRowsFailed : kExitOk;
+}
+
+} // namespace zorvane::cli

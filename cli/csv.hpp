@@ -1,0 +1,68 @@
+#pragma once
+
+// A strict reader of comma-separated values (RFC 4180), one record at a time, for files of
+// any length in the same small memory: fields are views into a buffer that the next record
+// reuses. Lines may end in CRLF or LF; a byte-order mark before the first record is skipped.
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvane::cli {
+
+class CsvReader {
+public:
+    // Reads from `in`, which stays open and the caller's.
+    explicit CsvReader(std::FILE* in, std::size_t maxRecordBytes = 64 * 1024);
+
+    enum class Status { Record, Error, End };
+
+    // Reads the next record. On Error, the reader has skipped to the start of the next line
+    // and the next call goes on from there; errorMessage() and errorColumn() say what was
+    // wrong. End comes once the input is used up (or cannot be read: see readFailed()).
+    Status next();
+
+    std::size_t fieldCount() const { return fields_.size(); }
+    std::string_view field(std::size_t i) const {
+        return std::string_view(data_).substr(fields_[i].begin, fields_[i].size);
+    }
+    // The number of the record just read, the first record being 1.
+    std::size_t row() const { return row_; }
+    // The column (from 1) where the error was found.
+    std::size_t errorColumn() const { return errorColumn_; }
+    const std::string& errorMessage() const { return errorMessage_; }
+    bool readFailed() const { return readFailed_; }
+
+private:
+    int get(); // the next byte, or -1 at the end of the input
+    int peek();
+    void skipLine();
+    Status fail(std::string message);
+
+    struct Span {
+        std::size_t begin;
+        std::size_t size;
+    };
+
+    std::FILE* in_;
+    std::size_t maxRecordBytes_;
+    std::vector<char> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool eof_ = false;
+    bool readFailed_ = false;
+    bool started_ = false;
+    std::string data_;
+    std::vector<Span> fields_;
+    std::size_t row_ = 0;
+    std::size_t errorColumn_ = 0;
+    std::string errorMessage_;
+};
+
+// Appends `value` to `out` as one CSV field, quoted when it holds a comma, a quote or a
+// line break.
+void appendCsvField(std::string& out, std::string_view value);
+
+} // namespace zorvane::cli

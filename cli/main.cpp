@@ -1,0 +1,7 @@
+#include "run.hpp"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    return zorvane::cli::run(argc, argv, stdin, stdout, stderr);
+}

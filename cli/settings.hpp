@@ -1,0 +1,31 @@
+#pragma once
+
+#include "camera.hpp"
+#include "output.hpp"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace zorvane::cli {
+
+// What the command line asked for.
+struct RunSettings {
+    std::array<std::string, kFieldCount> values; // the camera options given
+    std::array<bool, kFieldCount> given{};
+    Format format = Format::Text;
+    std::string separator = ".";
+    std::string batch; // the batch file, "-" for standard input
+    unsigned jobs = 1; // threads that work out batch rows
+};
+
+// The optional columns of a run, from the options given and the columns of a batch file.
+Columns columnsFor(const RunSettings& settings, const std::array<bool, kFieldCount>& inFile);
+
+// One line on the error stream, led by the program's name.
+void complain(std::FILE* err, const std::string& message);
+
+// A batch run: the exit status.
+int runBatch(const RunSettings& settings, std::FILE* in, std::FILE* out, std::FILE* err);
+
+} // namespace zorvane::cli
