@@ -5,7 +5,9 @@
 #include "lens.hpp"
 #include "numeric.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace zorvane {
@@ -15,6 +17,15 @@ namespace {
 // Far wider than the error of the one division that separates the exact answer from the
 // single the model stores: the search ends as soon as a zoom gives the value exactly.
 constexpr int kSearchUnits = 64;
+
+// The neighbouring singles of a positive single, by its bits: a step of one unit in the
+// last place, across powers of two too.
+float nextUp(float f) {
+    return std::isfinite(f) ? std::bit_cast<float>(std::bit_cast<std::uint32_t>(f) + 1) : f;
+}
+float nextDown(float f) {
+    return f > 0 ? std::bit_cast<float>(std::bit_cast<std::uint32_t>(f) - 1) : 0.0f;
+}
 
 template <typename Forward>
 float nearestZoomGiving(double exactZoom, float wanted, Forward forward) {
@@ -44,8 +55,8 @@ float nearestZoomGiving(double exactZoom, float wanted, Forward forward) {
     float up = start;
     float down = start;
     for (int step = 0; step < kSearchUnits && bestMiss > 0; ++step) {
-        up = std::nextafter(up, std::numeric_limits<float>::infinity());
-        down = std::nextafter(down, 0.0f);
+        up = nextUp(up);
+        down = nextDown(down);
         for (float zoom : {up, down}) {
             const double m = miss(zoom);
             if (better(m, zoom, bestMiss, best)) {
