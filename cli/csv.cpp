@@ -141,10 +141,7 @@ CsvReader::Status CsvReader::next() {
 }
 
 void appendCsvField(std::string& out, std::string_view value) {
-    bool plain = true;
-    for (char c : value)
-        plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
-    if (plain) {
+    if (!needsQuotes(value)) {
         out += value;
         return;
     }

@@ -61,6 +61,14 @@ private:
     std::string errorMessage_;
 };
 
+// Whether a field must be quoted: it holds a comma, a quote or a line break.
+inline bool needsQuotes(std::string_view value) {
+    bool plain = true;
+    for (char c : value)
+        plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
+    return !plain;
+}
+
 // Appends `value` to `out` as one CSV field, quoted when it holds a comma, a quote or a
 // line break.
 void appendCsvField(std::string& out, std::string_view value);

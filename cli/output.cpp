@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 namespace zorvane::cli {
@@ -131,21 +132,37 @@ public:
     }
 
     void camera(std::size_t, const Camera& camera, const Outcome& outcome) override {
+        // The row is put together on the stack and joins the output in one piece; a text
+        // that needs quotes, or a row too long for the stack, goes the longer way.
+        std::array<char, 1024> row;
+        std::size_t used = 0;
         std::string& o = out();
+        const auto put = [&](std::string_view text) {
+            if (used + text.size() > row.size()) {
+                o.append(row.data(), used);
+                used = 0;
+                o += text;
+                return;
+            }
+            std::memcpy(row.data() + used, text.data(), text.size());
+            used += text.size();
+        };
         bool first = true;
         eachValue(columns_, camera, outcome,
                   [&](std::string_view, std::string_view value, Kind kind) {
                       if (!first)
-                          o += ',';
+                          put(",");
                       first = false;
-                      if (kind == Kind::Text)
-                          appendCsvField(o, value); // a comma as decimal separator is quoted
-                      else
-                          o += value;
+                      if (kind == Kind::Text && needsQuotes(value)) {
+                          o.append(row.data(), used);
+                          used = 0;
+                          appendCsvField(o, value); // a comma as decimal separator
+                      } else {
+                          put(value);
+                      }
                   });
-        if (columns_.error)
-            o += ',';
-        o += '\n';
+        put(columns_.error ? ",\n" : "\n");
+        o.append(row.data(), used);
     }
 
     void failure(std::size_t, std::string_view message) override {
