@@ -3,9 +3,11 @@
 #
 # zorvane-calc on a schedule of cameras: a CSV file of ROWS rows (1,000,000 unless told) in,
 # CSV out to a file, RUNS times (5 unless told) for each input and number of threads.
-# Prints the median wall time, the rows per second it makes and the largest peak resident
-# memory (/usr/bin/time), and the same memory for a tenth of the rows, to show that it does
-# not grow with the input. Two inputs:
+# Prints the median wall time and the rows per second it makes, the median CPU time (user and
+# system, all threads) and the rows per CPU second, the largest peak resident memory
+# (/usr/bin/time), and the same memory for a tenth of the rows, to show that it does not grow
+# with the input. On a machine that other work shares, the wall time follows the load and
+# the CPU time much less. Two inputs:
 #   zoom:  target, sensor, distance (metres, some in feet), zoom and units: the window's
 #          questions;
 #   focal: target, sensor, distance, a lens and a resolution: the zoom found for the lens,
@@ -48,33 +50,39 @@ median() {
     sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# Runs one batch RUNS times; prints "median-seconds peak-kilobytes".
+# Runs one batch RUNS times; prints "median-wall-seconds median-cpu-seconds peak-kilobytes".
 measure() { # INPUT JOBS
-    local i times=() peak=0 t m
+    local i walls=() cpus=() peak=0 wall user system memory
     for ((i = 0; i < runs; i++)); do
-        /usr/bin/time -f "%e %M" -o "$scratch/time" \
+        /usr/bin/time -f "%e %U %S %M" -o "$scratch/time" \
             "$calc" --batch "$1" --format csv --jobs "$2" > "$scratch/out.csv"
-        read -r t m < "$scratch/time"
-        times+=("$t")
-        ((m > peak)) && peak=$m
+        read -r wall user system memory < "$scratch/time"
+        walls+=("$wall")
+        cpus+=("$(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }')")
+        ((memory > peak)) && peak=$memory
     done
     # Every row came out, and none failed.
     [[ $(wc -l < "$scratch/out.csv") -eq $(wc -l < "$1") ]] || { echo "rows lost" >&2; exit 1; }
-    if grep -q '[^,]$' <(tail -n +2 "$scratch/out.csv" | head -1000); then
-        echo "rows failed" >&2; exit 1
+    if tail -n +2 "$scratch/out.csv" | grep -q '[^,]$'; then
+        echo "rows failed" >&2
+        exit 1
     fi
-    echo "$(printf '%s\n' "${times[@]}" | median) $peak"
+    echo "$(printf '%s\n' "${walls[@]}" | median) $(printf '%s\n' "${cpus[@]}" | median) $peak"
 }
 
 cores=$(nproc)
-printf '%-6s %-5s %10s %14s %14s %18s\n' input jobs "median s" "rows/s" "peak RSS KB" "peak RSS KB, 10 %"
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-6s %-4s %8s %10s %8s %12s %12s %14s\n' input jobs "wall s" "rows/s" "CPU s" \
+    "rows/CPU s" "peak RSS KB" "at 10 %, KB"
 for kind in zoom focal; do
     make_rows "$kind" "$rows" > "$scratch/$kind.csv"
     make_rows "$kind" $((rows / 10)) > "$scratch/$kind-tenth.csv"
     for jobs in 1 "$cores"; do
-        read -r seconds peak < <(measure "$scratch/$kind.csv" "$jobs")
-        read -r _ small < <(measure "$scratch/$kind-tenth.csv" "$jobs")
-        rate=$(awk -v r="$rows" -v s="$seconds" 'BEGIN { printf "%.0f", r / s }')
-        printf '%-6s %-5s %10s %14s %14s %18s\n' "$kind" "$jobs" "$seconds" "$rate" "$peak" "$small"
+        read -r wall cpu peak < <(measure "$scratch/$kind.csv" "$jobs")
+        read -r _ _ small < <(measure "$scratch/$kind-tenth.csv" "$jobs")
+        printf '%-6s %-4s %8s %10.0f %8s %12.0f %12s %14s\n' "$kind" "$jobs" "$wall" \
+            "$(awk -v r="$rows" -v s="$wall" 'BEGIN { print r / s }')" "$cpu" \
+            "$(awk -v r="$rows" -v s="$cpu" 'BEGIN { print r / s }')" "$peak" "$small"
     done
 done
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -6,9 +6,9 @@ namespace zorvane {
 
 // The zoom values behind questions asked the other way round: a share of the monitor, a
 // scene height, or what a given lens shows. The window only knows zoom values, so each
-// answer is the zoom that the steps of Recalculate take back to the value asked for: of the
-// singles within a few units in the last place of the exact answer, the nearest one that
-// gives that value exactly or, where none does, the one that comes closest.
+// answer is the zoom that the steps of Recalculate take back to the value asked for: the
+// single nearest the exact answer that gives that value exactly or, where none does, the
+// one that comes closest.
 
 // The man filling `percent` of the monitor height, as the percentage label shows it.
 float zoomForPercent(double percent);
