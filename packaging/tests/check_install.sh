@@ -7,7 +7,15 @@ set -euo pipefail
 build=$1 prefix=$2 plugins=$3 title=$4
 
 dest=$(mktemp -d)
-trap 'rm -rf "$dest"' EXIT
+report=$dest/report
+# A viewer that hangs on a message box is ended with the check.
+cleanup() {
+    local pid
+    pid=$(awk -F'\t' '$1 == "viewer" { print $2 }' "$report" 2>/dev/null || true)
+    [[ -z $pid ]] || kill "$pid" 2>/dev/null || true
+    rm -rf "$dest"
+}
+trap cleanup EXIT
 DESTDIR=$dest cmake --install "$build" >/dev/null
 
 root=$dest$prefix
@@ -24,7 +32,6 @@ done
 [[ $(realpath "$root/bin/zorvane") == "$lib/zorvane" ]] || fail "bin/zorvane does not lead to $lib/zorvane"
 [[ $(realpath "$lib/Help.chm") == "$root/share/zorvane/Help.chm" ]] || fail "Help.chm beside the program does not lead to share/zorvane/Help.chm"
 
-report=$dest/report
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$dest/config" \
     QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=zorvanehelpprobe \
     ZORVANE_HELPPROBE_REPORT="$report" "$root/bin/zorvane" || fail "the planner exited with $?"
@@ -36,9 +43,9 @@ for _ in $(seq 600); do
 done
 cat "$report" 2>/dev/null || true
 
-IFS=$'\t' read -r role exe titles < <(grep '^planner' "$report") || fail "the planner did not report"
+IFS=$'\t' read -r role pid exe titles < <(grep '^planner' "$report") || fail "the planner did not report"
 [[ $exe == "$lib/zorvane" ]] || fail "the planner ran as $exe"
-IFS=$'\t' read -r role exe file command titles < <(grep '^viewer' "$report") ||
+IFS=$'\t' read -r role pid exe file command titles < <(grep '^viewer' "$report") ||
     fail "no help viewer started"
 [[ $exe == "$lib/zorvane-help" ]] || fail "the help viewer that started is $exe"
 [[ $file == "$lib/Help.chm" && $command == 1 ]] || fail "the help viewer was given: $file $command"

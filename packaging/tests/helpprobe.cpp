@@ -2,8 +2,8 @@
 // QT_QPA_GENERIC_PLUGINS so that they run untouched. In the planner it chooses
 // Help > Contents and quits; in the help viewer that the planner starts, it waits for the
 // window and quits. Each writes one line to the file named by ZORVANE_HELPPROBE_REPORT:
-// "planner|viewer <tab> executable <tab> arguments... <tab> windows", where each window
-// reads "window:TITLE" or, for a message box, "message:TITLE".
+// "planner|viewer <tab> process id <tab> executable <tab> arguments... <tab> windows",
+// where each window reads "window:TITLE" or, for a message box, "message:TITLE".
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +22,8 @@ void report(const QString& role) {
             titles << (qobject_cast<QMessageBox*>(w) ? QStringLiteral("message:")
                                                      : QStringLiteral("window:")) +
                           w->windowTitle();
-    QStringList fields{role, QCoreApplication::applicationFilePath()};
+    QStringList fields{role, QString::number(QCoreApplication::applicationPid()),
+                       QCoreApplication::applicationFilePath()};
     fields += QCoreApplication::arguments().mid(1);
     fields << titles.join(QLatin1Char('|'));
     QFile out(QString::fromLocal8Bit(qgetenv("ZORVANE_HELPPROBE_REPORT")));
