@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -20,14 +21,30 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QtEndian>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zorvane::help;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -138,6 +155,120 @@ QStringList pictureReferences(const QString& html) {
     return refs;
 }
 
+// A named pipe that notices readers. Opening a pipe to read waits for a writer; after
+// `patience` this opens it to write every few milliseconds, which lets any reader that
+// waits go on (to an empty read) and counts it. A viewer that opened the pipe is caught,
+// and does not hang the test.
+class WatchedPipe {
+public:
+    explicit WatchedPipe(const QString& path, std::chrono::milliseconds patience = 0ms)
+        : path_(QFile::encodeName(path)) {
+        if (mkfifo(path_.constData(), 0600) != 0)
+            qFatal("cannot make the pipe %s", path_.constData());
+        watcher_ = std::thread([this, patience] {
+            const auto start = std::chrono::steady_clock::now();
+            while (!stop_) {
+                if (std::chrono::steady_clock::now() - start >= patience) {
+                    const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                    if (fd >= 0) {
+                        ++readers_;
+                        ::close(fd);
+                    }
+                }
+                std::this_thread::sleep_for(5ms);
+            }
+        });
+    }
+    ~WatchedPipe() {
+        stop_ = true;
+        watcher_.join();
+    }
+    int readers() const { return readers_; }
+
+private:
+    QByteArray path_;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> readers_{0};
+    std::thread watcher_;
+};
+
+// Every opening of a file in a folder, as the system reports it.
+class OpenWatch {
+public:
+    explicit OpenWatch(const QString& folder) {
+        fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ < 0 ||
+            inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS) < 0)
+            qFatal("cannot watch %s", qPrintable(folder));
+    }
+    ~OpenWatch() { ::close(fd_); }
+    // The names of the files opened or read since the last call.
+    QStringList opened() {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                names << (event->len ? QFile::decodeName(event->name) : QStringLiteral("."));
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return names;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// Standard input replaced by a pipe holding a few bytes; whoever reads /dev/stdin takes
+// them.
+class PipedStandardInput {
+public:
+    static constexpr QByteArrayView kBytes = "not a picture";
+    PipedStandardInput() {
+        int ends[2];
+        if (pipe(ends) != 0 || ::write(ends[1], kBytes.data(), kBytes.size()) != kBytes.size())
+            qFatal("cannot make a pipe");
+        ::close(ends[1]);
+        saved_ = dup(0);
+        dup2(ends[0], 0);
+        ::close(ends[0]);
+    }
+    ~PipedStandardInput() {
+        dup2(saved_, 0);
+        ::close(saved_);
+    }
+    int unread() const {
+        int n = -1;
+        ioctl(0, FIONREAD, &n);
+        return n;
+    }
+
+private:
+    int saved_ = -1;
+};
+
+// The processes whose parent is pid, zombies included.
+QList<pid_t> childrenOf(pid_t pid) {
+    QList<pid_t> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        bool number = false;
+        const pid_t candidate = entry.toInt(&number);
+        if (!number)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(candidate));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> rest = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1 && rest[1].toInt() == pid)
+            children << candidate;
+    }
+    return children;
+}
+
 } // namespace
 
 class TestHelpViewer : public QObject {
@@ -168,11 +299,19 @@ private slots:
     void picturesAndStyleSheetComeFromTheArchive();
     void links_data();
     void links();
-    void climbingReferencesReadNothing();
+    void mailLinks_data();
+    void mailLinks();
+    void picturesFromOutsideAreNeverOpened();
     void history();
 
     void badFiles_data();
     void badFiles();
+    void pipeAsHelpFileIsRefusedAtOnce();
+    void readingCheck_data();
+    void readingCheck();
+    void readingOutcomeIsNotTheExitStatus();
+    void readingThatHangsIsGivenUp();
+    void checkerDiesWithTheViewer();
     void damageAnywhereIsReportedOrHarmless();
     void pathWithBlanksAndNonLatinLetters();
 };
@@ -619,6 +758,9 @@ void TestHelpViewer::links_data() {
                          << "https://example.org/lenses" << here;
     QTest::newRow("mail") << "mail link"
                           << "mailto:help@example.org" << here;
+    QTest::newRow("mail with attachment")
+        << "mail link with attachment"
+        << "mailto:help@example.org?subject=Lens%20choice&body=Hello" << here;
     QTest::newRow("file") << "file link"
                           << "" << here;
     QTest::newRow("script") << "script link"
@@ -646,43 +788,140 @@ void TestHelpViewer::links() {
     window.browser()->openPage(QStringLiteral("/pages/sub/links.htm"));
 
     clickText(window.browser(), link);
-    QCOMPARE(links.opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
+    QStringList sent;
+    for (const QUrl& url : links.opened)
+        sent << url.toString(QUrl::FullyEncoded);
+    QCOMPARE(sent, opened.isEmpty() ? QStringList() : QStringList{opened});
     QCOMPARE(window.browser()->currentPage(), page);
     QVERIFY(!pageText(window.browser()).contains(QStringLiteral("Page not found")));
 }
 
-void TestHelpViewer::climbingReferencesReadNothing() {
-    // A real file where a resolver that climbed would find it.
+void TestHelpViewer::mailLinks_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("sent"); // "addresses | key=value; ...", decoded; empty: none
+
+    QTest::newRow("address alone") << "mailto:help@example.org"
+                                   << "help@example.org | ";
+    QTest::newRow("attachments, copies and others dropped")
+        << "mailto:help@example.org?attach=/etc/passwd&cc=b@example.org&bcc=c@example.org"
+           "&to=d@example.org&attachment=%2Fetc%2Fshadow"
+        << "help@example.org | ";
+    QTest::newRow("subject and body kept, any case, first of each")
+        << "mailto:help@example.org?SUBJECT=One&attach=x&subject=Two&Body=Hi%20there&body=No"
+        << "help@example.org | subject=One; body=Hi there";
+    QTest::newRow("delimiters inside a value stay inside it")
+        << "mailto:help@example.org?body=x%26attach%3D%2Fetc%2Fpasswd%23y&subject=100%25"
+        << "help@example.org | subject=100%; body=x&attach=/etc/passwd#y";
+    QTest::newRow("two addresses") << "mailto:a@example.org,b@example.org?subject=Lens"
+                                   << "a@example.org,b@example.org | subject=Lens";
+    QTest::newRow("letters of any script") << "mailto:jos%C3%A9@ejemplo.es"
+                                           << "jos\u00e9@ejemplo.es | ";
+    QTest::newRow("encoded question mark in the address")
+        << "mailto:help@example.org%3Fattach=/etc/passwd"
+        << "";
+    QTest::newRow("line break in the address") << "mailto:help%0A@example.org"
+                                               << "";
+    QTest::newRow("one bad address of two") << "mailto:a@example.org,not%20one"
+                                            << "";
+    QTest::newRow("no address") << "mailto:?subject=Lens"
+                                << "";
+    QTest::newRow("not a mail link") << "https://example.org/?subject=x"
+                                     << "";
+}
+
+void TestHelpViewer::mailLinks() {
+    QFETCH(QString, link);
+    QFETCH(QString, sent);
+    const QUrl mail = plainMailLink(QUrl(link));
+    if (sent.isEmpty()) {
+        QVERIFY2(!mail.isValid(), qPrintable(mail.toString()));
+        return;
+    }
+    QVERIFY(mail.isValid());
+    QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
+    // Read back as a mail program reads it: the query split at "&", each item at its first
+    // "=", then decoded.
+    QStringList items;
+    const QString query = mail.query(QUrl::FullyEncoded);
+    for (const QString& item : query.split(u'&', Qt::SkipEmptyParts))
+        items << QUrl::fromPercentEncoding(item.section(u'=', 0, 0).toUtf8()) + u'=' +
+                     QUrl::fromPercentEncoding(item.section(u'=', 1).toUtf8());
+    QCOMPARE(mail.path(QUrl::FullyDecoded) + QStringLiteral(" | ") + items.join(u"; "), sent);
+}
+
+void TestHelpViewer::picturesFromOutsideAreNeverOpened() {
+    // The page names pictures and style sheets in a folder "outside", by an absolute
+    // name, a file: address and names relative to the current folder, next to
+    // /dev/stdin and a named pipe; and a picture in the archive that is not one.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("outside")));
-    writeFile(dir.filePath(QStringLiteral("outside/secret.png")),
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    const QString current = dir.filePath(QStringLiteral("a/b/c/d"));
+    QVERIFY(QDir().mkpath(outside) && QDir().mkpath(current));
+    QVERIFY(QFile::link(outside, current + QStringLiteral("/outside")));
+    writeFile(outside + QStringLiteral("/secret.png"),
               fileBytes(QFINDTESTDATA("data/fixture/images/red.png")));
+    WatchedPipe pipe(outside + QStringLiteral("/pipe"));
+    OpenWatch watch(outside);
+    PipedStandardInput input;
     const QString oldCurrent = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
+    QVERIFY(QDir::setCurrent(current));
     auto restore = qScopeGuard([&] { QDir::setCurrent(oldCurrent); });
 
     LinkRecorder links;
     HelpWindow window(load(kFixtureFile), StartTab::Contents, links);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     HelpBrowser* browser = window.browser();
-    browser->openPage(QStringLiteral("/pages/sub/links.htm"));
+    browser->openPage(QStringLiteral("/pages/hostile.htm"));
+    QVERIFY(pageText(browser).contains(QStringLiteral("End of the pictures.")));
+    QTest::qWait(50);
+
+    // Every picture of the page stands there as the placeholder: laid out at its size
+    // and drawn.
+    const QImage shown = browser->viewport()->grab().toImage();
+    const QImage placeholder = HelpBrowser::missingPicture();
+    const QColor frame = placeholder.pixelColor(0, 0);
+    QStringList pictures;
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat())
+                continue;
+            const QString name = fragment.charFormat().toImageFormat().name();
+            pictures << name;
+            QTextCursor cursor(browser->document());
+            cursor.setPosition(fragment.position());
+            const QRect before = browser->cursorRect(cursor);
+            cursor.setPosition(fragment.position() + 1);
+            const QRect after = browser->cursorRect(cursor);
+            QCOMPARE(after.left() - before.left(), placeholder.width());
+            int top = before.top();
+            while (top < before.bottom() && shown.pixelColor(before.left(), top) != frame)
+                ++top;
+            const QImage drawn =
+                shown.copy(before.left(), top, placeholder.width(), placeholder.height());
+            QVERIFY2(drawn.convertToFormat(placeholder.format()) == placeholder, qPrintable(name));
+        }
+    }
+    QCOMPARE(pictures.size(), 8);
     for (const QString& ref :
          {QStringLiteral("../../../../outside/secret.png"), QStringLiteral("outside/secret.png"),
-          QStringLiteral("../../../outside/secret.png"),
-          QUrl::fromLocalFile(dir.filePath(QStringLiteral("outside/secret.png"))).toString()}) {
-        QVERIFY2(
-            browser->loadResource(QTextDocument::ImageResource, QUrl(ref)).value<QImage>().isNull(),
-            qPrintable(ref));
-        // Through the document too, which otherwise looks on disk for what is not found.
-        QVERIFY2(browser->document()
-                     ->resource(QTextDocument::ImageResource, QUrl(ref))
-                     .value<QImage>()
-                     .isNull(),
-                 qPrintable(ref));
+          QUrl::fromLocalFile(outside + QStringLiteral("/secret.png")).toString()}) {
+        QVERIFY(browser->picture(ref) == placeholder);
+        QVERIFY(browser->loadResource(QTextDocument::ImageResource, QUrl(ref))
+                    .value<QImage>()
+                    .isNull());
         QVERIFY(
             browser->loadResource(QTextDocument::HtmlResource, QUrl(ref)).toByteArray().isEmpty());
     }
-    QCOMPARE(browser->currentPage(), QStringLiteral("/pages/sub/links.htm"));
+
+    QCOMPARE(watch.opened(), QStringList());
+    QCOMPARE(pipe.readers(), 0);
+    QCOMPARE(input.unread(), int(PipedStandardInput::kBytes.size()));
+    // And the window answers.
+    QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(browser->currentPage(), QStringLiteral("/pages/start.htm"));
 }
 
 void TestHelpViewer::history() {
@@ -760,6 +999,149 @@ void TestHelpViewer::badFiles() {
     QVERIFY(!loadHelpFile(file, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
+}
+
+void TestHelpViewer::pipeAsHelpFileIsRefusedAtOnce() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString& name : {QStringLiteral("Help.chm"), QStringLiteral("link.chm")}) {
+        const QString file = dir.filePath(name);
+        WatchedPipe pipe(dir.filePath(QStringLiteral("Help.chm")));
+        if (name == u"link.chm")
+            QVERIFY(QFile::link(dir.filePath(QStringLiteral("Help.chm")), file));
+        QString error;
+        QVERIFY(!loadHelpFile(file, &error));
+        QVERIFY2(error.contains(QStringLiteral("pipe")), qPrintable(error));
+        QCOMPARE(pipe.readers(), 0);
+        QCOMPARE(childrenOf(getpid()), QList<pid_t>());
+        QFile::remove(dir.filePath(QStringLiteral("Help.chm")));
+        QFile::remove(file);
+    }
+    // Devices are not opened either.
+    for (const char* device : {"/dev/stdin", "/dev/zero", "/dev/null"}) {
+        QString error;
+        QVERIFY(!loadHelpFile(QString::fromLatin1(device), &error));
+        QVERIFY2(!error.isEmpty(), device);
+    }
+}
+
+void TestHelpViewer::readingCheck_data() {
+    QTest::addColumn<QByteArray>("bytes"); // a null array names a file that is not there
+    QTest::addColumn<int>("limit");        // milliseconds
+    QTest::addColumn<int>("outcome");
+    const QByteArray good = fileBytes(kFixtureFile);
+    const auto le32 = [&good](qsizetype at) {
+        return qFromLittleEndian<quint32>(good.constData() + at);
+    };
+    QTest::newRow("intact") << good << 10000 << int(ReadingOutcome::Read);
+    QTest::newRow("missing") << QByteArray() << 10000 << int(ReadingOutcome::Refused);
+    QTest::newRow("header only") << good.left(0x60) << 10000 << int(ReadingOutcome::Refused);
+
+    // The compression's windows per reset made zero: chmlib divides by it.
+    QByteArray divides = good;
+    const qsizetype control = good.indexOf("LZXC");
+    QVERIFY(control > 0);
+    divides.replace(control + 16, 8, QByteArray(8, '\0'));
+    QTest::newRow("chmlib divides by zero") << divides << 10000 << int(ReadingOutcome::Crashed);
+
+    // The first chunk of the table of files names itself as the next: chmlib goes round.
+    QByteArray loops = good;
+    const qsizetype directory = le32(0x48);
+    QVERIFY(good.mid(directory, 4) == "ITSP");
+    const qsizetype chunk = directory + le32(directory + 8) +
+                            qsizetype(le32(directory + 0x10)) * le32(directory + 0x20);
+    QVERIFY(good.mid(chunk, 4) == "PMGL");
+    qToLittleEndian<quint32>(le32(directory + 0x20), loops.data() + chunk + 16);
+    QTest::newRow("chmlib goes round") << loops << 300 << int(ReadingOutcome::TimedOut);
+}
+
+void TestHelpViewer::readingCheck() {
+    if (qEnvironmentVariableIsSet("ZORVANE_EXIT_STATUS_REWRITTEN")) {
+        // Run by readingOutcomeIsNotTheExitStatus: the rewriting is in force.
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(0);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QCOMPARE(WEXITSTATUS(status), 7);
+    }
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, limit);
+    QFETCH(int, outcome);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("Help.chm"));
+    if (!bytes.isNull())
+        writeFile(file, bytes);
+    QCOMPARE(
+        int(ChmArchive::checkReading(QFile::encodeName(file), std::chrono::milliseconds(limit))),
+        outcome);
+    QCOMPARE(childrenOf(getpid()), QList<pid_t>());
+}
+
+void TestHelpViewer::readingOutcomeIsNotTheExitStatus() {
+    // Under a tool that rewrites exit statuses the intact file is still read, and chmlib's
+    // refusals are still refusals: the table of readingCheck, run again under such a tool.
+    QProcess again;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(EXIT_STATUS_REWRITER));
+    environment.insert(QStringLiteral("ZORVANE_EXIT_STATUS_REWRITTEN"), QStringLiteral("1"));
+    // A sanitizer's runtime would rather come first.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                           QStringLiteral(":verify_asan_link_order=0"));
+    again.setProcessEnvironment(environment);
+    again.setProcessChannelMode(QProcess::MergedChannels);
+    again.start(QCoreApplication::applicationFilePath(), {QStringLiteral("readingCheck")});
+    QVERIFY(again.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(again.readAll());
+    QVERIFY2(again.exitStatus() == QProcess::NormalExit && again.exitCode() == 0,
+             qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("Totals: 7 passed, 0 failed")), qPrintable(output));
+}
+
+void TestHelpViewer::readingThatHangsIsGivenUp() {
+    // chmlib opening a pipe waits for a writer, as it could loop on a damaged file. The
+    // pipe lets its reader go after ten seconds: a checker without a limit fails here
+    // rather than hangs.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("Help.chm"));
+    WatchedPipe pipe(file, 10s);
+    QCOMPARE(ChmArchive::checkReading(QFile::encodeName(file), 300ms), ReadingOutcome::TimedOut);
+    QCOMPARE(childrenOf(getpid()), QList<pid_t>());
+    QCOMPARE(pipe.readers(), 0);
+}
+
+void TestHelpViewer::checkerDiesWithTheViewer() {
+    // A viewer killed while its checking child reads takes the child with it. The test
+    // adopts the orphans, so it can see how the child ended.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("Help.chm"));
+    WatchedPipe pipe(file, 10s);
+    QCOMPARE(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    auto unadopt = qScopeGuard([] { prctl(PR_SET_CHILD_SUBREAPER, 0); });
+    const QByteArray path = QFile::encodeName(file);
+    const pid_t viewer = fork();
+    QVERIFY(viewer >= 0);
+    if (viewer == 0) {
+        ChmArchive::checkReading(path, 60s);
+        _exit(0);
+    }
+    QList<pid_t> checker;
+    for (int i = 0; i < 500 && checker.isEmpty(); ++i) {
+        QThread::msleep(10);
+        checker = childrenOf(viewer);
+    }
+    QCOMPARE(checker.size(), 1);
+    kill(viewer, SIGKILL);
+    int status = 0;
+    QCOMPARE(waitpid(viewer, &status, 0), viewer);
+    QCOMPARE(waitpid(checker.front(), &status, 0), checker.front());
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(WTERMSIG(status), SIGKILL);
+    QCOMPARE(pipe.readers(), 0);
 }
 
 void TestHelpViewer::damageAnywhereIsReportedOrHarmless() {

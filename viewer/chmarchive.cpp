@@ -4,15 +4,19 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 
 #include <chm_lib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,29 +63,87 @@ int readWholeObject(chmFile* h, chmUnitInfo* ui, void*) {
     return CHM_ENUMERATOR_CONTINUE;
 }
 
+// Closes a descriptor when it goes out of scope.
+struct FileDescriptor {
+    explicit FileDescriptor(int descriptor) : fd(descriptor) {}
+    ~FileDescriptor() {
+        if (fd >= 0)
+            close(fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    const int fd;
+};
+
 } // namespace
 
-bool ChmArchive::survivesReading(const QString& fileName) {
-    const QByteArray path = QFile::encodeName(fileName);
+ReadingOutcome ChmArchive::checkReading(const QByteArray& path, std::chrono::milliseconds limit) {
+    int answer[2];
+    if (pipe2(answer, O_CLOEXEC) != 0)
+        return ReadingOutcome::NotChecked;
+    const pid_t parent = getpid();
     const pid_t child = fork();
-    if (child < 0)
-        return true; // no child to spare: read it here, as well as can be
+    if (child < 0) {
+        close(answer[0]);
+        close(answer[1]);
+        return ReadingOutcome::NotChecked;
+    }
     if (child == 0) {
+        // A child left reading when this process is gone would read, or wait, for ever.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(0);
+        close(answer[0]);
         // The process's crash handlers are not for this child: it just dies.
         for (const int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
             std::signal(sig, SIG_DFL);
+        char said = 'U';
         if (chmFile* h = chm_open(path.constData())) {
             chm_enumerate(h, CHM_ENUMERATE_ALL, readWholeObject, nullptr);
             chm_close(h);
+            said = 'R';
+        }
+        while (write(answer[1], &said, 1) < 0 && errno == EINTR) {
         }
         _exit(0);
     }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            return true;
+    close(answer[1]);
+
+    // The pipe brings the child's answer, then its end of file once the child is gone,
+    // whichever way it went.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + limit;
+    char said = 0;
+    bool ended = false;
+    while (!ended) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            break;
+        pollfd wait{answer[0], POLLIN, 0};
+        const int ready = poll(&wait, 1, static_cast<int>(std::min<long long>(left, 60000)));
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (ready <= 0)
+            continue;
+        char bytes[8];
+        const ssize_t got = ::read(answer[0], bytes, sizeof bytes);
+        if (got > 0 && said == 0)
+            said = bytes[0];
+        else if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN))
+            ended = true;
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    close(answer[0]);
+    if (!ended)
+        kill(child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (said == 'R')
+        return ReadingOutcome::Read;
+    if (said == 'U')
+        return ReadingOutcome::Refused;
+    return ended ? ReadingOutcome::Crashed : ReadingOutcome::TimedOut;
 }
 
 QString resolveArchivePath(const QString& fromPage, const QString& reference) {
@@ -127,24 +189,62 @@ std::unique_ptr<ChmArchive> ChmArchive::open(const QString& fileName, QString* e
             *error = reason;
         return std::unique_ptr<ChmArchive>();
     };
-    const QFileInfo info(fileName);
-    if (fileName.isEmpty() || !info.exists())
+    if (fileName.isEmpty())
         return fail(tr("The file does not exist."));
-    if (info.isDir())
+    const QByteArray name = QFile::encodeName(fileName);
+    // What the name is, found without opening it: opening a pipe waits for a writer, and
+    // opening a device can do things of its own.
+    struct stat named {};
+    if (stat(name.constData(), &named) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return fail(tr("The file does not exist."));
+        return fail(tr("The file cannot be read: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+    }
+    if (S_ISDIR(named.st_mode))
         return fail(tr("This is a folder, not a help file."));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(tr("The file cannot be read: %1").arg(file.errorString()));
-    if (file.size() == 0)
-        return fail(tr("The file is empty."));
-    const QByteArray head = file.read(4);
-    if (head != "ITSF")
-        return fail(tr("This is not a compiled help file."));
-    if (file.size() < kHeaderSize)
-        return fail(tr("The file is cut short: its header is incomplete."));
-    file.close();
+    if (!S_ISREG(named.st_mode))
+        return fail(tr("This is a device, a pipe or a socket, not a help file."));
 
-    chmFile* handle = chm_open(QFile::encodeName(fileName).constData());
+    const FileDescriptor file(
+        ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.fd < 0)
+        return fail(tr("The file cannot be read: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+    // The name may have been given to something else in between.
+    struct stat opened {};
+    if (fstat(file.fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev ||
+        opened.st_ino != named.st_ino)
+        return fail(tr("This is a device, a pipe or a socket, not a help file."));
+    if (opened.st_size == 0)
+        return fail(tr("The file is empty."));
+    char head[4] = {};
+    if (pread(file.fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head) ||
+        std::memcmp(head, "ITSF", 4) != 0)
+        return fail(tr("This is not a compiled help file."));
+    if (opened.st_size < kHeaderSize)
+        return fail(tr("The file is cut short: its header is incomplete."));
+
+    // chmlib opens files by name: it is given this very file through the descriptor's
+    // name, where the system has one, so nothing put in the file's place is read.
+    QByteArray chmName = "/proc/self/fd/" + QByteArray::number(file.fd);
+    struct stat viaDescriptor {};
+    if (stat(chmName.constData(), &viaDescriptor) != 0 || viaDescriptor.st_dev != opened.st_dev ||
+        viaDescriptor.st_ino != opened.st_ino)
+        chmName = name;
+
+    switch (checkReading(chmName)) {
+    case ReadingOutcome::Read:
+    case ReadingOutcome::NotChecked: // no child to spare: read it here, as well as can be
+        break;
+    case ReadingOutcome::Refused:
+        return fail(tr("The file is damaged: its table of files cannot be read."));
+    case ReadingOutcome::Crashed:
+        return fail(tr("The file is damaged: reading it fails."));
+    case ReadingOutcome::TimedOut:
+        return fail(tr("The file is damaged: reading it does not end (given up after %1 s).")
+                        .arg(kReadingTimeLimit.count() / 1000));
+    }
+
+    chmFile* handle = chm_open(chmName.constData());
     if (!handle)
         return fail(tr("The file is damaged: its table of files cannot be read."));
     std::unique_ptr<ChmArchive> archive(new ChmArchive(handle, fileName));

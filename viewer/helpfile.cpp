@@ -18,6 +18,12 @@ bool looksLikeSitemap(const QString& text) {
            text.contains(u"<object", Qt::CaseInsensitive);
 }
 
+// A sitemap that holds objects of which not one gives an entry: compressed data damaged
+// so that it still decodes, to tags that lost their names.
+bool lostItsEntries(const QString& text, bool empty) {
+    return empty && text.contains(u"<object", Qt::CaseInsensitive);
+}
+
 QString firstLocal(const ChmArchive& archive, const std::vector<ContentsEntry>& entries) {
     for (const ContentsEntry& entry : entries) {
         const QString target = sitemapTarget(archive, entry.local);
@@ -77,8 +83,6 @@ std::optional<HelpFile> loadHelpFile(const QString& fileName, QString* error) {
     };
     HelpFile help;
     QString reason;
-    if (!ChmArchive::survivesReading(fileName))
-        return fail(tr("The file is damaged: reading it fails."));
     help.archive = ChmArchive::open(fileName, &reason);
     if (!help.archive)
         return fail(reason);
@@ -92,6 +96,8 @@ std::optional<HelpFile> loadHelpFile(const QString& fileName, QString* error) {
         if (!looksLikeHtml(*bytes) || !looksLikeSitemap(text))
             return fail(tr("The file is damaged: its table of contents cannot be read."));
         help.contents = parseContents(text);
+        if (lostItsEntries(text, help.contents.empty()))
+            return fail(tr("The file is damaged: its table of contents cannot be read."));
     }
     if (!archive.indexFile().isEmpty()) {
         const std::optional<QByteArray> bytes = archive.read(archive.indexFile(), &reason);
@@ -101,6 +107,8 @@ std::optional<HelpFile> loadHelpFile(const QString& fileName, QString* error) {
         if (!looksLikeHtml(*bytes) || !looksLikeSitemap(text))
             return fail(tr("The file is damaged: its index cannot be read."));
         help.index = parseIndex(text);
+        if (lostItsEntries(text, help.index.empty()))
+            return fail(tr("The file is damaged: its index cannot be read."));
     }
 
     help.homePage = archive.defaultTopic();

@@ -1,6 +1,8 @@
 #include "viewer/helpwindow.hpp"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
@@ -9,14 +11,17 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTextObjectInterface>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 namespace zorvane::help {
@@ -46,6 +51,15 @@ QIcon homeIcon(const QWidget* widget) {
 }
 constexpr int kKeywordRole = Qt::UserRole + 1;
 
+// The default device resolution that the text layout scales pictures from, as Qt's own.
+qreal layoutDpi() {
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return 96;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return qRound(screen->logicalDotsPerInchY());
+    return 100;
+}
+
 QString missingPage(const QString& path) {
     return QStringLiteral("<h3>%1</h3><p>%2</p>")
         .arg(HelpBrowser::tr("Page not found"),
@@ -57,35 +71,105 @@ QString missingPage(const QString& path) {
 
 // ---------------------------------------------------------------------------------------
 
+// Lays out and draws the pictures of a page from the archive alone. Qt's own handler,
+// given no picture for a name (or, from its cache, a style sheet of the same name), loads
+// the name from disk; this one never does, and shows the browser's placeholder instead.
+// The text layout hands it on to the copy of the document made for printing.
+class ArchivePictures : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    explicit ArchivePictures(HelpBrowser* browser) : QObject(browser), browser_(browser) {}
+
+    QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
+        const QTextImageFormat image = format.toImageFormat();
+        QSizeF size = browser_->picture(image.name()).deviceIndependentSize();
+        const bool hasWidth = image.hasProperty(QTextFormat::ImageWidth);
+        const bool hasHeight = image.hasProperty(QTextFormat::ImageHeight);
+        if (hasWidth && hasHeight)
+            size = QSizeF(image.width(), image.height());
+        else if (hasWidth)
+            size = QSizeF(image.width(), size.height() * image.width() / size.width());
+        else if (hasHeight)
+            size = QSizeF(size.width() * image.height() / size.height(), image.height());
+        if (const QPaintDevice* device = document->documentLayout()->paintDevice())
+            size *= device->logicalDpiY() / layoutDpi();
+        return size;
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                    const QTextFormat& format) override {
+        painter->drawImage(rect, browser_->picture(format.toImageFormat().name()));
+    }
+
+private:
+    HelpBrowser* browser_;
+};
+
 HelpBrowser::HelpBrowser(const ChmArchive& archive, UrlOpener& opener, QWidget* parent)
     : QTextBrowser(parent), archive_(archive), opener_(opener) {
+    document()->documentLayout()->registerHandler(QTextFormat::ImageObject,
+                                                  new ArchivePictures(this));
     setOpenLinks(false);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::followLink);
 }
 
+QImage HelpBrowser::missingPicture() {
+    // A grey frame with a cross, the size of a small icon.
+    static const QImage picture = [] {
+        QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(0xf0, 0xf0, 0xf0));
+        QPainter painter(&image);
+        painter.setPen(QColor(0x90, 0x90, 0x90));
+        painter.drawRect(0, 0, 15, 15);
+        painter.drawLine(4, 4, 11, 11);
+        painter.drawLine(11, 4, 4, 11);
+        return image;
+    }();
+    return picture;
+}
+
+QImage HelpBrowser::archivePicture(const QUrl& name) const {
+    const QString key = name.toString();
+    const auto known = pictures_.constFind(key);
+    if (known != pictures_.constEnd())
+        return *known;
+    QImage image;
+    if (name.scheme().isEmpty() && name.host().isEmpty()) {
+        const QString path = resolveArchivePath(currentPage_, name.path());
+        if (!path.isEmpty())
+            if (const std::optional<QByteArray> data = archive_.read(path))
+                image = QImage::fromData(*data);
+    }
+    pictures_.insert(key, image);
+    return image;
+}
+
+QImage HelpBrowser::picture(const QString& name) const {
+    const QImage image = archivePicture(QUrl(name));
+    return image.isNull() ? missingPicture() : image;
+}
+
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
-    // Anything not found answers with an empty value rather than none: given none, the
-    // document would look for the name on disk.
-    const QVariant nothing =
-        type == QTextDocument::ImageResource ? QVariant(QImage()) : QVariant(QByteArray());
+    // Pictures of the page are drawn by ArchivePictures; what is asked here is for
+    // backgrounds and style sheets. Whatever is not found gets an empty answer rather
+    // than none: given none, the document would look for the name on disk.
+    if (type == QTextDocument::ImageResource) {
+        const QImage image = archivePicture(name);
+        return image.isNull() ? QVariant(QByteArray()) : QVariant(image);
+    }
     if (!name.scheme().isEmpty() || !name.host().isEmpty())
-        return nothing;
+        return QByteArray();
     const QString path = resolveArchivePath(currentPage_, name.path());
     if (path.isEmpty())
-        return nothing;
+        return QByteArray();
     const std::optional<QByteArray> data = archive_.read(path);
     if (!data)
-        return nothing;
-    switch (type) {
-    case QTextDocument::ImageResource:
-        return QImage::fromData(*data);
-    case QTextDocument::StyleSheetResource:
-    case QTextDocument::HtmlResource:
+        return QByteArray();
+    if (type == QTextDocument::StyleSheetResource || type == QTextDocument::HtmlResource)
         return decodeSitemap(*data);
-    default:
-        return *data;
-    }
+    return *data;
 }
 
 void HelpBrowser::openPage(const QString& path, const QString& fragment) {
@@ -138,6 +222,7 @@ void HelpBrowser::historyMoved() {
 void HelpBrowser::show(const Place& place) {
     if (place.path != currentPage_) {
         currentPage_ = place.path;
+        pictures_.clear();
         const std::optional<QByteArray> bytes = archive_.read(place.path);
         QString styles;
         QString html;
@@ -167,8 +252,14 @@ void HelpBrowser::show(const Place& place) {
 
 void HelpBrowser::followLink(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
-    if (scheme == u"http" || scheme == u"https" || scheme == u"mailto") {
+    if (scheme == u"http" || scheme == u"https") {
         opener_.open(url);
+        return;
+    }
+    if (scheme == u"mailto") {
+        const QUrl mail = plainMailLink(url);
+        if (mail.isValid())
+            opener_.open(mail);
         return;
     }
     if (scheme.isEmpty() && url.host().isEmpty()) {
@@ -190,6 +281,46 @@ void HelpBrowser::followLink(const QUrl& url) {
 }
 
 // ---------------------------------------------------------------------------------------
+
+QUrl plainMailLink(const QUrl& link) {
+    if (link.scheme().compare(u"mailto", Qt::CaseInsensitive) != 0)
+        return {};
+    // Every address as the mail program will read it: decoded, so that an encoded "?" or
+    // "&" cannot smuggle a parameter in.
+    const QStringList addresses = link.path(QUrl::FullyDecoded).split(u',', Qt::SkipEmptyParts);
+    static const QRegularExpression address(
+        QStringLiteral("^[\\w.!#$'*+/=^`{|}~-]+@[\\w-]+(\\.[\\w-]+)*$"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QStringList kept;
+    for (const QString& a : addresses) {
+        const QString trimmed = a.trimmed();
+        if (!address.match(trimmed).hasMatch())
+            return {};
+        kept << trimmed;
+    }
+    if (kept.isEmpty())
+        return {};
+    QString subject;
+    QString body;
+    const QUrlQuery query(link);
+    for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (key.compare(u"subject", Qt::CaseInsensitive) == 0 && subject.isNull())
+            subject = value;
+        else if (key.compare(u"body", Qt::CaseInsensitive) == 0 && body.isNull())
+            body = value;
+    }
+    QUrl plain;
+    plain.setScheme(QStringLiteral("mailto"));
+    plain.setPath(kept.join(u','), QUrl::DecodedMode);
+    QUrlQuery carried;
+    if (!subject.isNull())
+        carried.addQueryItem(QStringLiteral("subject"), QString(subject).replace(u'%', "%25"));
+    if (!body.isNull())
+        carried.addQueryItem(QStringLiteral("body"), QString(body).replace(u'%', "%25"));
+    if (!carried.isEmpty())
+        plain.setQuery(carried);
+    return plain;
+}
 
 StartTab startTabFor(const QString& command) {
     return command.trimmed() == u"2" ? StartTab::Index : StartTab::Contents;
@@ -388,3 +519,5 @@ void HelpWindow::pageShown(const QString& path) {
 }
 
 } // namespace zorvane::help
+
+#include "helpwindow.moc"

@@ -5,6 +5,8 @@
 #include "platform/urlopener.hpp"
 #include "viewer/helpfile.hpp"
 
+#include <QHash>
+#include <QImage>
 #include <QMainWindow>
 #include <QTextBrowser>
 
@@ -22,8 +24,10 @@ class QTreeWidgetItem;
 namespace zorvane::help {
 
 // Shows the pages of one archive. Every page, picture and style sheet comes from the
-// archive, resolved against the folder of the page shown; nothing is read from disk or
-// network. Web and mail links go to the opener when clicked; other schemes do nothing.
+// archive, resolved against the folder of the page shown; nothing a page names is read
+// from disk, network or a device. A picture that is missing or cannot be decoded is shown
+// as missingPicture(); a background that is, is left out. Web links go to the opener when clicked,
+// mail links as plainMailLink() makes them; other schemes do nothing.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 public:
@@ -38,6 +42,10 @@ public:
     bool isForwardAvailable() const { return position_ + 1 < static_cast<int>(history_.size()); }
 
     QVariant loadResource(int type, const QUrl& name) override;
+    // The picture a page's <img> names, as shown: from the archive, else missingPicture().
+    QImage picture(const QString& name) const;
+    // What stands in for a picture that the archive cannot give.
+    static QImage missingPicture();
 
 public slots:
     void backward() override;
@@ -54,6 +62,8 @@ private:
         QString fragment;
     };
     void followLink(const QUrl& url);
+    // The picture at a name of the page shown, null when the archive has none.
+    QImage archivePicture(const QUrl& name) const;
     void show(const Place& place);
     void historyMoved();
 
@@ -63,7 +73,13 @@ private:
     QString currentPage_;
     std::vector<Place> history_;
     int position_ = -1;
+    mutable QHash<QString, QImage> pictures_; // of the page shown, by name
 };
+
+// A mail link as it may leave the viewer: its addresses, and at most its subject and
+// body; every other parameter (attachments, copies) dropped. An invalid QUrl when the
+// link is not mailto: or names no address that is plainly one.
+QUrl plainMailLink(const QUrl& link);
 
 enum class StartTab { Contents, Index };
 
