@@ -493,8 +493,8 @@ void TestHelpViewer::pagePieces() {
     QCOMPARE(linkedStyleSheets(page), QStringList({"../a.css", "b.css"}));
     QCOMPARE(pageTitle(QStringLiteral("<title>never closed")), QString());
     // Bytes that are not UTF-8 are read as Latin-1.
-    QCOMPARE(decodeSitemap(QByteArray("caf\xc3\xa9")), QStringLiteral("caf\u00e9"));
-    QCOMPARE(decodeSitemap(QByteArray("caf\xe9")), QStringLiteral("caf\u00e9"));
+    QCOMPARE(decodeArchiveText(QByteArray("caf\xc3\xa9")), QStringLiteral("caf\u00e9"));
+    QCOMPARE(decodeArchiveText(QByteArray("caf\xe9")), QStringLiteral("caf\u00e9"));
 }
 
 void TestHelpViewer::archivePaths_data() {
@@ -619,7 +619,7 @@ void TestHelpViewer::realFileEveryContentsPageLoadsWithItsPictures() {
         QVERIFY2(!pageText(browser).trimmed().isEmpty(), qPrintable(local));
         ++pages;
 
-        const QString html = decodeSitemap(*window.helpFile().archive->read(path));
+        const QString html = decodeArchiveText(*window.helpFile().archive->read(path));
         const QStringList pictures = pictureReferences(html);
         for (const QString& picture : pictures) {
             const QImage image =

@@ -40,7 +40,7 @@ QByteArray chmPath(const QString& path) {
 QString recordText(const char* data, int length) {
     const void* nul = std::memchr(data, 0, static_cast<size_t>(length));
     const int size = nul ? static_cast<int>(static_cast<const char*>(nul) - data) : length;
-    return decodeSitemap(QByteArray(data, size)).trimmed();
+    return decodeArchiveText(QByteArray(data, size)).trimmed();
 }
 
 int collectFile(chmFile*, chmUnitInfo* ui, void* context) {

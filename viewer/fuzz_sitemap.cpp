@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace zorvane::help;
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString text = decodeSitemap(bytes);
+    const QString text = decodeArchiveText(bytes);
     const auto contents = parseContents(text);
     if (depth(contents) > kMaxSitemapDepth)
         std::abort();

@@ -92,7 +92,7 @@ std::optional<HelpFile> loadHelpFile(const QString& fileName, QString* error) {
         const std::optional<QByteArray> bytes = archive.read(archive.contentsFile(), &reason);
         if (!bytes)
             return fail(reason);
-        const QString text = decodeSitemap(*bytes);
+        const QString text = decodeArchiveText(*bytes);
         if (!looksLikeHtml(*bytes) || !looksLikeSitemap(text))
             return fail(tr("The file is damaged: its table of contents cannot be read."));
         help.contents = parseContents(text);
@@ -103,7 +103,7 @@ std::optional<HelpFile> loadHelpFile(const QString& fileName, QString* error) {
         const std::optional<QByteArray> bytes = archive.read(archive.indexFile(), &reason);
         if (!bytes)
             return fail(reason);
-        const QString text = decodeSitemap(*bytes);
+        const QString text = decodeArchiveText(*bytes);
         if (!looksLikeHtml(*bytes) || !looksLikeSitemap(text))
             return fail(tr("The file is damaged: its index cannot be read."));
         help.index = parseIndex(text);

@@ -168,7 +168,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (!data)
         return QByteArray();
     if (type == QTextDocument::StyleSheetResource || type == QTextDocument::HtmlResource)
-        return decodeSitemap(*data);
+        return decodeArchiveText(*data);
     return *data;
 }
 
@@ -181,7 +181,7 @@ void HelpBrowser::openPage(const QString& path, const QString& fragment) {
     history_.resize(position_ + 1);
     history_.push_back({path, fragment});
     position_ = static_cast<int>(history_.size()) - 1;
-    show(history_.back());
+    showPlace(history_.back());
     historyMoved();
 }
 
@@ -189,7 +189,7 @@ void HelpBrowser::backward() {
     if (!isBackwardAvailable())
         return;
     --position_;
-    show(history_[position_]);
+    showPlace(history_[position_]);
     historyMoved();
 }
 
@@ -197,7 +197,7 @@ void HelpBrowser::forward() {
     if (!isForwardAvailable())
         return;
     ++position_;
-    show(history_[position_]);
+    showPlace(history_[position_]);
     historyMoved();
 }
 
@@ -210,7 +210,7 @@ void HelpBrowser::reload() {
         return;
     const Place place = history_[position_];
     currentPage_.clear(); // shows the page afresh, not only its anchor
-    show(place);
+    showPlace(place);
 }
 
 void HelpBrowser::historyMoved() {
@@ -219,7 +219,7 @@ void HelpBrowser::historyMoved() {
     emit historyChanged();
 }
 
-void HelpBrowser::show(const Place& place) {
+void HelpBrowser::showPlace(const Place& place) {
     if (place.path != currentPage_) {
         currentPage_ = place.path;
         pictures_.clear();
@@ -227,7 +227,7 @@ void HelpBrowser::show(const Place& place) {
         QString styles;
         QString html;
         if (bytes && looksLikeHtml(*bytes)) {
-            html = decodeSitemap(*bytes);
+            html = decodeArchiveText(*bytes);
             // The document does not fetch linked style sheets itself.
             const QStringList sheets = linkedStyleSheets(html);
             for (const QString& sheet : sheets) {
@@ -235,7 +235,7 @@ void HelpBrowser::show(const Place& place) {
                 if (cssPath.isEmpty())
                     continue;
                 if (const std::optional<QByteArray> css = archive_.read(cssPath))
-                    styles += decodeSitemap(*css) + u'\n';
+                    styles += decodeArchiveText(*css) + u'\n';
             }
         } else {
             html = missingPage(place.path);
@@ -491,7 +491,7 @@ QString HelpWindow::topicLabel(const IndexTopic& topic) const {
     const QString path = sitemapTarget(*help_.archive, topic.local);
     if (!path.isEmpty()) {
         if (const std::optional<QByteArray> page = help_.archive->read(path)) {
-            const QString title = pageTitle(decodeSitemap(*page));
+            const QString title = pageTitle(decodeArchiveText(*page));
             if (!title.isEmpty())
                 return title;
         }

@@ -64,7 +64,9 @@ private:
     void followLink(const QUrl& url);
     // The picture at a name of the page shown, null when the archive has none.
     QImage archivePicture(const QUrl& name) const;
-    void show(const Place& place);
+    // Shows a place of the history: its page, read afresh when it is not the one shown,
+    // scrolled to its anchor or to the top.
+    void showPlace(const Place& place);
     void historyMoved();
 
     const ChmArchive& archive_;
@@ -104,7 +106,6 @@ public:
     HelpBrowser* browser() const { return browser_; }
     QAction* backAction() const { return back_; }
     QAction* forwardAction() const { return forward_; }
-    QAction* homeAction() const { return home_; }
 
     // Opens the keyword's topic, or offers its topics when it has several.
     void chooseKeyword(QListWidgetItem* item);

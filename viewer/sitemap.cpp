@@ -223,7 +223,7 @@ char32_t numericReference(QStringView digits) {
 
 } // namespace
 
-QString decodeSitemap(const QByteArray& bytes) {
+QString decodeArchiveText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (utf8.hasError())
@@ -324,7 +324,7 @@ std::vector<ContentsEntry> parseContents(const QString& html) {
 }
 
 std::vector<ContentsEntry> parseContents(const QByteArray& bytes) {
-    return parseContents(decodeSitemap(bytes));
+    return parseContents(decodeArchiveText(bytes));
 }
 
 std::vector<IndexEntry> parseIndex(const QString& html) {
@@ -360,7 +360,7 @@ std::vector<IndexEntry> parseIndex(const QString& html) {
 }
 
 std::vector<IndexEntry> parseIndex(const QByteArray& bytes) {
-    return parseIndex(decodeSitemap(bytes));
+    return parseIndex(decodeArchiveText(bytes));
 }
 
 QStringList linkedStyleSheets(const QString& html) {

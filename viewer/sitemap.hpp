@@ -32,8 +32,9 @@ struct IndexEntry {
 // Nesting deeper than this is read as if it stayed at this depth.
 constexpr int kMaxSitemapDepth = 64;
 
-// The text of a sitemap: UTF-8 when the bytes are valid UTF-8, otherwise Latin-1.
-QString decodeSitemap(const QByteArray& bytes);
+// The text of an object of the archive (a page, a sitemap, a style sheet, a record of its
+// system information): UTF-8 when the bytes are valid UTF-8, otherwise Latin-1.
+QString decodeArchiveText(const QByteArray& bytes);
 
 // Replaces the character references and the common named entities; unknown ones stay.
 QString decodeEntities(const QString& text);
