@@ -1,8 +1,8 @@
 #include "viewer/chmarchive.hpp"
 
 #include "viewer/sitemap.hpp"
+#include "viewer/viewertexts.hpp"
 
-#include <QCoreApplication>
 #include <QFile>
 
 #include <chm_lib.h>
@@ -23,10 +23,6 @@
 namespace zorvane::help {
 
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("ChmArchive", text);
-}
 
 // The smallest file that can hold the archive's header.
 constexpr qint64 kHeaderSize = 0x60;
@@ -190,38 +186,38 @@ std::unique_ptr<ChmArchive> ChmArchive::open(const QString& fileName, QString* e
         return std::unique_ptr<ChmArchive>();
     };
     if (fileName.isEmpty())
-        return fail(tr("The file does not exist."));
+        return fail(text(Text::FileMissing));
     const QByteArray name = QFile::encodeName(fileName);
     // What the name is, found without opening it: opening a pipe waits for a writer, and
     // opening a device can do things of its own.
     struct stat named {};
     if (stat(name.constData(), &named) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return fail(tr("The file does not exist."));
-        return fail(tr("The file cannot be read: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+            return fail(text(Text::FileMissing));
+        return fail(text(Text::CannotRead).arg(QString::fromLocal8Bit(strerror(errno))));
     }
     if (S_ISDIR(named.st_mode))
-        return fail(tr("This is a folder, not a help file."));
+        return fail(text(Text::IsFolder));
     if (!S_ISREG(named.st_mode))
-        return fail(tr("This is a device, a pipe or a socket, not a help file."));
+        return fail(text(Text::NotOrdinaryFile));
 
     const FileDescriptor file(
         ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (file.fd < 0)
-        return fail(tr("The file cannot be read: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+        return fail(text(Text::CannotRead).arg(QString::fromLocal8Bit(strerror(errno))));
     // The name may have been given to something else in between.
     struct stat opened {};
     if (fstat(file.fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev ||
         opened.st_ino != named.st_ino)
-        return fail(tr("This is a device, a pipe or a socket, not a help file."));
+        return fail(text(Text::NotOrdinaryFile));
     if (opened.st_size == 0)
-        return fail(tr("The file is empty."));
+        return fail(text(Text::FileEmpty));
     char head[4] = {};
     if (pread(file.fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head) ||
         std::memcmp(head, "ITSF", 4) != 0)
-        return fail(tr("This is not a compiled help file."));
+        return fail(text(Text::NotCompiledHelp));
     if (opened.st_size < kHeaderSize)
-        return fail(tr("The file is cut short: its header is incomplete."));
+        return fail(text(Text::CutShort));
 
     // chmlib opens files by name: it is given this very file through the descriptor's
     // name, where the system has one, so nothing put in the file's place is read.
@@ -236,17 +232,16 @@ std::unique_ptr<ChmArchive> ChmArchive::open(const QString& fileName, QString* e
     case ReadingOutcome::NotChecked: // no child to spare: read it here, as well as can be
         break;
     case ReadingOutcome::Refused:
-        return fail(tr("The file is damaged: its table of files cannot be read."));
+        return fail(text(Text::DamagedTableOfFiles));
     case ReadingOutcome::Crashed:
-        return fail(tr("The file is damaged: reading it fails."));
+        return fail(text(Text::DamagedReadingFails));
     case ReadingOutcome::TimedOut:
-        return fail(tr("The file is damaged: reading it does not end (given up after %1 s).")
-                        .arg(kReadingTimeLimit.count() / 1000));
+        return fail(text(Text::DamagedReadingHangs).arg(kReadingTimeLimit.count() / 1000));
     }
 
     chmFile* handle = chm_open(chmName.constData());
     if (!handle)
-        return fail(tr("The file is damaged: its table of files cannot be read."));
+        return fail(text(Text::DamagedTableOfFiles));
     std::unique_ptr<ChmArchive> archive(new ChmArchive(handle, fileName));
     QString reason;
     if (!archive->readSystem(&reason))
@@ -267,12 +262,12 @@ std::optional<QByteArray> ChmArchive::read(const QString& path, QString* error) 
     };
     const QByteArray name = chmPath(path);
     if (name.size() > CHM_MAX_PATHLEN)
-        return fail(tr("The name \"%1\" is too long.").arg(path));
+        return fail(text(Text::NameTooLong).arg(path));
     chmUnitInfo ui{};
     if (chm_resolve_object(handle_, name.constData(), &ui) != CHM_RESOLVE_SUCCESS)
-        return fail(tr("\"%1\" is not in the help file.").arg(path));
+        return fail(text(Text::NotInFile).arg(path));
     if (ui.length > static_cast<LONGUINT64>(kMaxObjectSize))
-        return fail(tr("The file is damaged: \"%1\" claims an impossible size.").arg(path));
+        return fail(text(Text::DamagedImpossibleSize).arg(path));
     QByteArray data(static_cast<qsizetype>(ui.length), Qt::Uninitialized);
     if (ui.length == 0)
         return data;
@@ -280,7 +275,7 @@ std::optional<QByteArray> ChmArchive::read(const QString& path, QString* error) 
         chm_retrieve_object(handle_, &ui, reinterpret_cast<unsigned char*>(data.data()), 0,
                             static_cast<LONGINT64>(ui.length));
     if (got != static_cast<LONGINT64>(ui.length))
-        return fail(tr("The file is damaged: \"%1\" cannot be read whole.").arg(path));
+        return fail(text(Text::DamagedNotWhole).arg(path));
     return data;
 }
 
@@ -334,7 +329,7 @@ bool ChmArchive::readSystem(QString* error) {
         *path = resolveArchivePath(QStringLiteral("/"), named);
         if (path->isEmpty() || !contains(*path)) {
             if (error)
-                *error = tr("The file is damaged: \"%1\" is missing from it.").arg(named);
+                *error = text(Text::DamagedMissing).arg(named);
             return false;
         }
     }

@@ -9,7 +9,7 @@
 
 namespace {
 
-int depth(const std::vector<zorvane::help::ContentsEntry>& entries) {
+template <class Entry> int depth(const std::vector<Entry>& entries) {
     int deepest = 0;
     for (const auto& entry : entries) {
         const int d = 1 + depth(entry.children);
@@ -17,6 +17,15 @@ int depth(const std::vector<zorvane::help::ContentsEntry>& entries) {
             deepest = d;
     }
     return deepest;
+}
+
+// Every keyword named, with a topic or a sub-keyword.
+bool wellFormed(const std::vector<zorvane::help::IndexEntry>& entries) {
+    for (const auto& entry : entries)
+        if (entry.keyword.isEmpty() || (entry.topics.empty() && entry.children.empty()) ||
+            !wellFormed(entry.children))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -30,9 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (depth(contents) > kMaxSitemapDepth)
         std::abort();
     const auto index = parseIndex(text);
-    for (const IndexEntry& entry : index)
-        if (entry.keyword.isEmpty() || entry.topics.empty())
-            std::abort();
+    if (depth(index) > kMaxSitemapDepth || !wellFormed(index))
+        std::abort();
     linkedStyleSheets(text);
     pageTitle(text);
     return 0;

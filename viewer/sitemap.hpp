@@ -26,7 +26,8 @@ struct IndexTopic {
 
 struct IndexEntry {
     QString keyword;
-    std::vector<IndexTopic> topics;
+    std::vector<IndexTopic> topics;   // may be empty for a keyword that heads others
+    std::vector<IndexEntry> children; // its sub-keywords
 };
 
 // Nesting deeper than this is read as if it stayed at this depth.
@@ -42,7 +43,8 @@ QString decodeEntities(const QString& text);
 std::vector<ContentsEntry> parseContents(const QString& html);
 std::vector<ContentsEntry> parseContents(const QByteArray& bytes);
 
-// The keywords in the order of the file, nested keywords following their parent.
+// The keywords in the order of the file, each sub-keyword under the keyword its list
+// follows. A keyword comes with one topic at least, or with sub-keywords.
 std::vector<IndexEntry> parseIndex(const QString& html);
 std::vector<IndexEntry> parseIndex(const QByteArray& bytes);
 
@@ -52,7 +54,8 @@ QStringList linkedStyleSheets(const QString& html);
 // The text of a page's <title>, entities replaced and blanks folded; empty if none.
 QString pageTitle(const QString& html);
 
-// Number of entries in a contents tree, all levels counted.
+// Number of entries in a contents tree or an index, all levels counted.
 int countEntries(const std::vector<ContentsEntry>& entries);
+int countEntries(const std::vector<IndexEntry>& entries);
 
 } // namespace zorvane::help
