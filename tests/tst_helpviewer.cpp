@@ -60,6 +60,7 @@ namespace {
 
 const QString kHelpFile = QStringLiteral(ZORVANE_HELP_FILE);
 const QString kFixtureFile = QStringLiteral(FIXTURE_HELP_FILE);
+const QString kLargeFile = QStringLiteral(LARGE_HELP_FILE);
 
 class LinkRecorder : public zorvane::UrlOpener {
 public:
@@ -342,6 +343,7 @@ private slots:
     void search_data();
     void search();
     void searchOpensTopicWithWordsMarked();
+    void searchReadsEveryTopicOfALargeFile();
     void findInPageCountsAndWraps();
     void keys();
     void zoomSurvivesNavigation();
@@ -1415,6 +1417,21 @@ void TestHelpViewer::searchOpensTopicWithWordsMarked() {
     QVERIFY(browser->extraSelections().isEmpty());
     window.forwardAction()->trigger();
     QCOMPARE(browser->extraSelections().size(), 9);
+}
+
+void TestHelpViewer::searchReadsEveryTopicOfALargeFile() {
+    // chmcmd names the table of files' second chunk as its first when there are several,
+    // and chmlib then lists none of the first chunk's pages; the contents name them all.
+    LinkRecorder links;
+    HelpWindow window(load(kLargeFile), StartTab::Contents, links);
+    window.searchBox()->setText(QStringLiteral("Topic"));
+    window.search();
+    QCOMPARE(window.resultList()->count(), 400);
+    QCOMPARE(window.searchIndex()->topics().size(), std::size_t(400));
+    window.searchBox()->setText(QStringLiteral("topic 1"));
+    window.search();
+    QVERIFY(window.resultList()->count() >= 1);
+    QCOMPARE(window.resultList()->item(0)->text().section(u':', 0, 0), QStringLiteral("Topic 1"));
 }
 
 void TestHelpViewer::findInPageCountsAndWraps() {

@@ -81,6 +81,29 @@ qreal layoutDpi() {
     return 100;
 }
 
+// The archive paths of the pages the contents and the index name, in their order.
+QStringList namedPages(const HelpFile& help) {
+    QStringList pages{help.homePage};
+    std::function<void(const std::vector<ContentsEntry>&)> contents =
+        [&](const std::vector<ContentsEntry>& entries) {
+            for (const ContentsEntry& entry : entries) {
+                pages << sitemapTarget(*help.archive, entry.local);
+                contents(entry.children);
+            }
+        };
+    std::function<void(const std::vector<IndexEntry>&)> index =
+        [&](const std::vector<IndexEntry>& entries) {
+            for (const IndexEntry& entry : entries) {
+                for (const IndexTopic& topic : entry.topics)
+                    pages << sitemapTarget(*help.archive, topic.local);
+                index(entry.children);
+            }
+        };
+    contents(help.contents);
+    index(help.index);
+    return pages;
+}
+
 QString missingPage(const QString& path) {
     return QStringLiteral("<h3>%1</h3><p>%2</p>")
         .arg(text(Text::PageNotFound), text(Text::PageCannotBeRead).arg(path.toHtmlEscaped()));
@@ -801,13 +824,14 @@ void HelpWindow::buildSearch() {
 void HelpWindow::search() {
     const QSignalBlocker blocker(results_);
     results_->clear();
+    resultPaths_.clear();
     searchWords_ = searchWords(searchBox_->text());
     if (searchWords_.isEmpty()) {
         searchStatus_->setText(text(Text::NoWords));
         return;
     }
     if (!searchIndex_)
-        searchIndex_ = std::make_unique<SearchIndex>(*help_.archive);
+        searchIndex_ = std::make_unique<SearchIndex>(*help_.archive, namedPages(help_));
     const std::vector<int> found = searchIndex_->find(searchBox_->text());
     if (found.empty()) {
         searchStatus_->setText(text(Text::NothingFound));
@@ -815,10 +839,14 @@ void HelpWindow::search() {
     }
     searchStatus_->setText(
         text(Text::TopicsFound).arg(QLocale().toString(static_cast<qlonglong>(found.size()))));
+    // All rows at once: one by one, each would be announced to the view on its own.
+    QStringList titles;
+    titles.reserve(static_cast<qsizetype>(found.size()));
     for (const int topic : found) {
-        auto* item = new QListWidgetItem(searchIndex_->topics()[topic].title, results_);
-        item->setData(kLocalRole, searchIndex_->topics()[topic].path);
+        titles << searchIndex_->topics()[topic].title;
+        resultPaths_ << searchIndex_->topics()[topic].path;
     }
+    results_->addItems(titles);
 }
 
 void HelpWindow::openResult() {
@@ -826,9 +854,10 @@ void HelpWindow::openResult() {
     const QList<QListWidgetItem*> selected = results_->selectedItems();
     if (!selected.isEmpty())
         item = selected.front();
-    if (!item)
+    const int row = item ? results_->row(item) : -1;
+    if (row < 0 || row >= resultPaths_.size())
         return;
-    browser_->openPage(item->data(kLocalRole).toString(), QString(), searchWords_);
+    browser_->openPage(resultPaths_[row], QString(), searchWords_);
 }
 
 void HelpWindow::buildContents() {

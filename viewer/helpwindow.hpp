@@ -217,6 +217,7 @@ private:
     QLabel* searchStatus_;
     QListWidget* results_;
     QStringList searchWords_; // of the search listed
+    QStringList resultPaths_; // of the topics listed, by row
     std::unique_ptr<SearchIndex> searchIndex_;
     QWidget* findBar_;
     QLineEdit* findBox_;

@@ -3,13 +3,12 @@
 // Full-text search over the pages of a help file: words as typed, compared without case
 // and accents ("Défaut" finds "defaut"), every word required.
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
-#include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace zorvane::help {
@@ -40,8 +39,10 @@ public:
         QString title; // the page's title, else its file name
     };
 
-    // Reads every page of the archive.
-    explicit SearchIndex(const ChmArchive& archive);
+    // Reads every page the archive lists, and the pages (archive paths) named here that
+    // it does not list: chmlib misses the first chunk of a table of files whose header
+    // names the second one as the first, as chmcmd writes them for many files.
+    explicit SearchIndex(const ChmArchive& archive, const QStringList& pages = {});
 
     const std::vector<Topic>& topics() const { return topics_; }
 
@@ -53,15 +54,27 @@ public:
 private:
     struct Posting {
         int topic;
-        int inTitle;
-        int inBody;
+        quint16 inTitle;
+        quint16 inBody;
     };
-    int wordId(QStringView word) const;
+    struct Word {
+        quint64 hash;
+        size_t start; // in pool_
+        qsizetype length;
+    };
+    int findWord(QStringView word, quint64 hash) const;
+    int addWord(QStringView word, quint64 hash);
 
     std::vector<Topic> topics_;
-    std::deque<QString> words_;                  // every word once; the keys below view them
-    QHash<QStringView, int> wordIds_;            // word -> its place in postings_
-    std::vector<std::vector<Posting>> postings_; // by word, in topic order
+    // Every word once: its letters in the pool, found through a table of its hash (open
+    // addressing, never more than half full, word number + 1 in a slot, 0 when empty).
+    std::u16string pool_;
+    std::vector<Word> words_;
+    std::vector<quint32> slots_;
+    // Each word's postings in page order, those of word w from firstPosting_[w] up to
+    // firstPosting_[w + 1].
+    std::vector<Posting> postings_;
+    std::vector<quint32> firstPosting_;
 };
 
 } // namespace zorvane::help

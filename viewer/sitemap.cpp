@@ -232,6 +232,15 @@ QString decodeArchiveText(const QByteArray& bytes) {
     return text;
 }
 
+char32_t characterReference(QStringView body) {
+    if (body.startsWith(u'#'))
+        return numericReference(body.sliced(1));
+    for (const auto& entity : kEntities)
+        if (body == QStringView(entity.name))
+            return entity.value;
+    return 0;
+}
+
 QString decodeEntities(const QString& text) {
     if (!text.contains(u'&'))
         return text;
@@ -249,26 +258,11 @@ QString decodeEntities(const QString& text) {
         // A reference is at most a few characters up to its ';'.
         const qsizetype semi = text.indexOf(u';', i + 1);
         if (semi > i + 1 && semi - i <= 10) {
-            const QStringView body = QStringView(text).sliced(i + 1, semi - i - 1);
-            if (body.startsWith(u'#')) {
-                if (const char32_t cp = numericReference(body.sliced(1))) {
-                    out.append(QString::fromUcs4(&cp, 1));
-                    i = semi + 1;
-                    continue;
-                }
-            } else {
-                bool found = false;
-                for (const auto& entity : kEntities) {
-                    if (body == QStringView(entity.name)) {
-                        out.append(QChar(entity.value));
-                        found = true;
-                        break;
-                    }
-                }
-                if (found) {
-                    i = semi + 1;
-                    continue;
-                }
+            if (const char32_t cp =
+                    characterReference(QStringView(text).sliced(i + 1, semi - i - 1))) {
+                out.append(QString::fromUcs4(&cp, 1));
+                i = semi + 1;
+                continue;
             }
         }
         out.append(c);

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <vector>
 
@@ -39,6 +40,9 @@ QString decodeArchiveText(const QByteArray& bytes);
 
 // Replaces the character references and the common named entities; unknown ones stay.
 QString decodeEntities(const QString& text);
+// The character a reference names, given what stands between its '&' and ';' ("eacute",
+// "#233", "#xE9"); 0 for none.
+char32_t characterReference(QStringView body);
 
 std::vector<ContentsEntry> parseContents(const QString& html);
 std::vector<ContentsEntry> parseContents(const QByteArray& bytes);
