@@ -72,6 +72,7 @@ QIcon homeIcon(const QWidget* widget) {
     painter.end();
     return QIcon(pixmap);
 }
+
 // The default device resolution that the text layout scales pictures from, as Qt's own.
 qreal layoutDpi() {
     if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
