@@ -451,12 +451,12 @@ void FrmMain::MnuPortuguese_Click() {
 
 void FrmMain::MnuContents_Click() {
     trace();
-    ShowHelpContents(1, *seams_.help);
+    ShowHelpContents(1, *seams_.help, QString::fromStdString(state_.CurrentLanguage));
 }
 
 void FrmMain::MnuIndex_Click() {
     trace();
-    ShowHelpIndex(1, *seams_.help);
+    ShowHelpIndex(1, *seams_.help, QString::fromStdString(state_.CurrentLanguage));
 }
 
 void FrmMain::MnuAbout_Click() {

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # bench/helpviewer_start.sh [RUNS]
 #
-# Start-up time of the help viewer against Debian's xchm on the same help file: from just
-# before the process is spawned until a window of it is on screen with the help file's
-# title, which both programs show only once the file is read and its contents are in the
-# window. startup_probe does the timing (it listens to the X server; no polling). Each
-# program runs RUNS times (15 unless told) after one untimed start each, in turns, on a
-# private Xvfb display; prints the median and every run of each in milliseconds.
+# Start-up time and peak memory of the help viewer against Debian's xchm, on the project's
+# Help.chm and on a help file of 2,000 topics made here with chmcmd (make_help_chm.sh):
+# from just before the process is spawned until a window of it is on screen with the
+# help file's title, which both programs show only once the file is read and its contents
+# are in the window. startup_probe does the timing (it listens to the X server; no
+# polling) and reads the peak memory of the program when it ends it. Each program runs
+# RUNS times (15 unless told) on each file after one untimed start, in turns, on a
+# private Xvfb display; prints the median and every run of each in milliseconds, and the
+# median peak memory in MiB.
 set -euo pipefail
 
 runs=${1:-15}
@@ -18,8 +21,7 @@ if [[ -z ${ZORVANE_HELPVIEWER_ON_XVFB:-} ]]; then
     exec xvfb-run -a -s "-screen 0 1280x800x24" bash "${BASH_SOURCE[0]}" "$@"
 fi
 
-help_file=$build/Help.chm
-for needed in "$help_file" "$build/zorvane-help" "$build/startup_probe"; do
+for needed in "$build/Help.chm" "$build/zorvane-help" "$build/startup_probe"; do
     [[ -e $needed ]] || { echo "missing $needed: build the project first" >&2; exit 2; }
 done
 xchm=$(command -v xchm) || { echo "xchm is not installed" >&2; exit 2; }
@@ -33,29 +35,34 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export HOME=$scratch/home
 mkdir "$HOME"
 
-# The title both programs give their window once the file is open.
-title="Zorvane Help"
-
-time_start() {
-    "$build/startup_probe" --title "$title" "$@" 2>>"$scratch/errors"
-}
+large=$(bash "$root/bench/make_help_chm.sh" "$scratch/large" 2000)
 
 median() {
     sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-time_start "$build/zorvane-help" "$help_file" 1 >/dev/null
-time_start "$xchm" "$help_file" >/dev/null
+# time_file NAME FILE TITLE: RUNS starts of each program on FILE, in turns.
+time_file() {
+    local name=$1 file=$2 title=$3
+    local ours=$scratch/$name.ours xchms=$scratch/$name.xchm
+    "$build/startup_probe" --title "$title" "$build/zorvane-help" "$file" 1 >/dev/null
+    "$build/startup_probe" --title "$title" "$xchm" "$file" >/dev/null
+    : >"$ours"
+    : >"$xchms"
+    for ((i = 0; i < runs; ++i)); do
+        "$build/startup_probe" --memory --title "$title" "$build/zorvane-help" "$file" 1 >>"$ours"
+        "$build/startup_probe" --memory --title "$title" "$xchm" "$file" >>"$xchms"
+    done
+    printf '%s (%s bytes), %d runs each:\n' "$name" "$(stat -c %s "$file")" "$runs"
+    for program in ours xchm; do
+        local data=$scratch/$name.$program
+        printf '  %-12s median %s ms, peak memory %s MiB  (all ms: %s)\n' \
+            "$([[ $program == ours ]] && echo zorvane-help || echo xchm)" \
+            "$(cut -d' ' -f1 "$data" | median)" \
+            "$(cut -d' ' -f2 "$data" | median | awk '{ printf "%.1f", $1 / 1024 }')" \
+            "$(cut -d' ' -f1 "$data" | tr '\n' ' ')"
+    done
+}
 
-: >"$scratch/ours.ms"
-: >"$scratch/xchm.ms"
-for ((i = 0; i < runs; ++i)); do
-    time_start "$build/zorvane-help" "$help_file" 1 >>"$scratch/ours.ms"
-    time_start "$xchm" "$help_file" >>"$scratch/xchm.ms"
-done
-
-printf 'runs: %d each, help file %s (%s bytes)\n' "$runs" "$help_file" "$(stat -c %s "$help_file")"
-printf 'zorvane-help Help.chm 1: median %s ms  (all: %s)\n' \
-    "$(median <"$scratch/ours.ms")" "$(tr '\n' ' ' <"$scratch/ours.ms")"
-printf 'xchm Help.chm:           median %s ms  (all: %s)\n' \
-    "$(median <"$scratch/xchm.ms")" "$(tr '\n' ' ' <"$scratch/xchm.ms")"
+time_file Help.chm "$build/Help.chm" "Zorvane Help"
+time_file "2,000 topics" "$large" "Zorvane Bench Help"

@@ -1,4 +1,4 @@
-// startup_probe [--title TEXT] PROGRAM [ARGUMENT...]
+// startup_probe [--memory] [--title TEXT] PROGRAM [ARGUMENT...]
 //
 // Starts the program once on the X display of $DISPLAY and prints, in milliseconds, the
 // wall time from just before it is spawned to the moment the X server maps its first
@@ -7,7 +7,9 @@
 // first and names it once its work is done is timed to the naming). The probe listens for the map
 // on the root window instead of polling, so the figure is not rounded to a polling period. It
 // expects no window manager (Xvfb as xvfb-run starts it): top-level windows are the root's
-// children. Exit status: 0 with a figure, 1 when the program quit or showed nothing in time.
+// children. With --memory, the figure is followed by the program's peak memory (resident,
+// KiB, its children included) up to the moment it was ended. Exit status: 0 with a
+// figure, 1 when the program quit or showed nothing in time.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -20,6 +22,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,29 +74,39 @@ int ignoreErrors(Display*, XErrorEvent*) {
     return 0;
 }
 
-void stop(pid_t child) {
+// Ends the program; gives its peak memory in KiB.
+long stop(pid_t child) {
     kill(child, SIGTERM);
     int status = 0;
+    rusage usage{};
     for (int i = 0; i < 200; ++i) {
-        if (waitpid(child, &status, WNOHANG) == child)
-            return;
+        if (wait4(child, &status, WNOHANG, &usage) == child)
+            return usage.ru_maxrss;
         usleep(10'000);
     }
     kill(child, SIGKILL);
-    waitpid(child, &status, 0);
+    wait4(child, &status, 0, &usage);
+    return usage.ru_maxrss;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     const char* wantedTitle = nullptr;
+    bool memory = false;
+    if (argc >= 2 && std::string_view(argv[1]) == "--memory") {
+        memory = true;
+        ++argv;
+        --argc;
+    }
     if (argc >= 3 && std::string_view(argv[1]) == "--title") {
         wantedTitle = argv[2];
         argv += 2;
         argc -= 2;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s [--title TEXT] PROGRAM [ARGUMENT...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--memory] [--title TEXT] PROGRAM [ARGUMENT...]\n",
+                     argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -131,9 +144,12 @@ int main(int argc, char* argv[]) {
             }
             if (shown) {
                 const Clock::time_point mapped = Clock::now();
-                std::printf("%.3f\n",
-                            std::chrono::duration<double, std::milli>(mapped - start).count());
-                stop(child);
+                const double ms = std::chrono::duration<double, std::milli>(mapped - start).count();
+                const long peak = stop(child);
+                if (memory)
+                    std::printf("%.3f %ld\n", ms, peak);
+                else
+                    std::printf("%.3f\n", ms);
                 XCloseDisplay(display);
                 return 0;
             }

@@ -8,10 +8,12 @@ namespace zorvane {
 
 DetachedHelpLauncher::DetachedHelpLauncher(QString program) : program_(std::move(program)) {}
 
-void DetachedHelpLauncher::open(const QString& path, int command) {
+void DetachedHelpLauncher::open(const QString& path, int command, const QString& language) {
     // The path goes over as one argument, untouched: blanks and letters of any script
-    // reach the viewer as they are. Whether it started is the viewer's business.
-    QProcess::startDetached(program_, {path, QString::number(command)});
+    // reach the viewer as they are. The language follows as an argument of its own,
+    // rather than in the environment, which the viewer would hand on to every program it
+    // starts. Whether it started is the viewer's business.
+    QProcess::startDetached(program_, {path, QString::number(command), language});
 }
 
 HelpLauncher& systemHelpLauncher() {
@@ -30,12 +32,12 @@ QString HelpFilePath(std::int16_t selector) {
     return helpFilePathIn(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
 }
 
-void ShowHelpContents(std::int16_t selector, HelpLauncher& launcher) {
-    launcher.open(HelpFilePath(selector), kHelpDisplayToc);
+void ShowHelpContents(std::int16_t selector, HelpLauncher& launcher, const QString& language) {
+    launcher.open(HelpFilePath(selector), kHelpDisplayToc, language);
 }
 
-void ShowHelpIndex(std::int16_t selector, HelpLauncher& launcher) {
-    launcher.open(HelpFilePath(selector), kHelpDisplayIndex);
+void ShowHelpIndex(std::int16_t selector, HelpLauncher& launcher, const QString& language) {
+    launcher.open(HelpFilePath(selector), kHelpDisplayIndex, language);
 }
 
 } // namespace zorvane

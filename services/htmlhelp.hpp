@@ -10,20 +10,21 @@ namespace zorvane {
 constexpr int kHelpDisplayToc = 1;
 constexpr int kHelpDisplayIndex = 2;
 
-// Starts the help viewer on a file at its contents or its index. The planner never
-// waits for it and never checks the outcome.
+// Starts the help viewer on a file at its contents or its index, in the planner's caption
+// language (its key, "English" ... "Portuguese"). The planner never waits for it and
+// never checks the outcome.
 class HelpLauncher {
 public:
     virtual ~HelpLauncher() = default;
-    virtual void open(const QString& path, int command) = 0;
+    virtual void open(const QString& path, int command, const QString& language) = 0;
 };
 
-// Starts a viewer program detached, as `program <path> <command>`: closing the planner
-// leaves the help open. A viewer that cannot start is let be, silently.
+// Starts a viewer program detached, as `program <path> <command> <language>`: closing the
+// planner leaves the help open. A viewer that cannot start is let be, silently.
 class DetachedHelpLauncher final : public HelpLauncher {
 public:
     explicit DetachedHelpLauncher(QString program);
-    void open(const QString& path, int command) override;
+    void open(const QString& path, int command, const QString& language) override;
 
 private:
     QString program_;
@@ -38,7 +39,7 @@ QString helpFilePathIn(const QString& folder);
 
 // The help file beside the program when selector is 1, otherwise the empty text.
 QString HelpFilePath(std::int16_t selector);
-void ShowHelpContents(std::int16_t selector, HelpLauncher& launcher);
-void ShowHelpIndex(std::int16_t selector, HelpLauncher& launcher);
+void ShowHelpContents(std::int16_t selector, HelpLauncher& launcher, const QString& language);
+void ShowHelpIndex(std::int16_t selector, HelpLauncher& launcher, const QString& language);
 
 } // namespace zorvane

@@ -22,7 +22,7 @@ QString writeRecordingViewer(const QString& folder) {
     f.open(QIODevice::WriteOnly);
     f.write("#!/bin/sh\n"
             "here=$(dirname \"$0\")\n"
-            "printf '%s\\n%s\\n' \"$1\" \"$2\" > \"$here/args.tmp$$\"\n"
+            "printf '%s\\n%s\\n%s\\n' \"$1\" \"$2\" \"$3\" > \"$here/args.tmp$$\"\n"
             "mv \"$here/args.tmp$$\" \"$here/args-$$.txt\"\n"
             "i=0; while [ -d \"$here\" ] && [ ! -e \"$here/release\" ] && [ $i -lt 100 ]; do\n"
             "    sleep 0.1; i=$((i+1))\n"
@@ -89,6 +89,22 @@ private slots:
         QCOMPARE(planner.help.calls[1].path, HelpFilePath(1));
     }
 
+    // The viewer is told the caption language the planner shows at that moment.
+    void viewerGetsTheCurrentLanguage() {
+        Planner planner;
+        FrmMain& f = planner.form();
+        f.MnuContents->action()->trigger();
+        f.MnuFrancais->action()->trigger();
+        f.MnuIndex->action()->trigger();
+        f.MnuDeutsch->action()->trigger();
+        f.MnuContents->action()->trigger();
+        QCOMPARE(planner.help.calls.size(), std::size_t(3));
+        QCOMPARE(planner.help.calls[0].language, QString("English"));
+        QCOMPARE(planner.help.calls[1].language, QString("Francais"));
+        QCOMPARE(planner.help.calls[1].command, 2);
+        QCOMPARE(planner.help.calls[2].language, QString("Deutsch"));
+    }
+
     // The viewer gets the path intact, whatever letters and blanks its folder has, and
     // the planner does not wait for it.
     void viewerGetsThePathIntactAndRunsOnItsOwn() {
@@ -98,9 +114,9 @@ private slots:
         DetachedHelpLauncher launcher(writeRecordingViewer(folder));
         const QString path = helpFilePathIn(folder);
 
-        launcher.open(path, kHelpDisplayIndex);
+        launcher.open(path, kHelpDisplayIndex, "Portuguese");
         const QList<QStringList> calls = waitForViewers(folder, 1);
-        QCOMPARE(calls, QList<QStringList>({{path, "2"}}));
+        QCOMPARE(calls, QList<QStringList>({{path, "2", "Portuguese"}}));
         QVERIFY2(QDir(folder).entryList({"done-*"}).isEmpty(), "the planner waited for the viewer");
         QFile(folder + "/release").open(QIODevice::WriteOnly);
     }

@@ -1,28 +1,28 @@
 #include "viewer/chmarchive.hpp"
 
 #include "viewer/sitemap.hpp"
+#include "viewer/viewertexts.hpp"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 
 #include <chm_lib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace zorvane::help {
 
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("ChmArchive", text);
-}
 
 // The smallest file that can hold the archive's header.
 constexpr qint64 kHeaderSize = 0x60;
@@ -36,7 +36,7 @@ QByteArray chmPath(const QString& path) {
 QString recordText(const char* data, int length) {
     const void* nul = std::memchr(data, 0, static_cast<size_t>(length));
     const int size = nul ? static_cast<int>(static_cast<const char*>(nul) - data) : length;
-    return decodeSitemap(QByteArray(data, size)).trimmed();
+    return decodeArchiveText(QByteArray(data, size)).trimmed();
 }
 
 int collectFile(chmFile*, chmUnitInfo* ui, void* context) {
@@ -59,29 +59,87 @@ int readWholeObject(chmFile* h, chmUnitInfo* ui, void*) {
     return CHM_ENUMERATOR_CONTINUE;
 }
 
+// Closes a descriptor when it goes out of scope.
+struct FileDescriptor {
+    explicit FileDescriptor(int descriptor) : fd(descriptor) {}
+    ~FileDescriptor() {
+        if (fd >= 0)
+            close(fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    const int fd;
+};
+
 } // namespace
 
-bool ChmArchive::survivesReading(const QString& fileName) {
-    const QByteArray path = QFile::encodeName(fileName);
+ReadingOutcome ChmArchive::checkReading(const QByteArray& path, std::chrono::milliseconds limit) {
+    int answer[2];
+    if (pipe2(answer, O_CLOEXEC) != 0)
+        return ReadingOutcome::NotChecked;
+    const pid_t parent = getpid();
     const pid_t child = fork();
-    if (child < 0)
-        return true; // no child to spare: read it here, as well as can be
+    if (child < 0) {
+        close(answer[0]);
+        close(answer[1]);
+        return ReadingOutcome::NotChecked;
+    }
     if (child == 0) {
+        // A child left reading when this process is gone would read, or wait, for ever.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(0);
+        close(answer[0]);
         // The process's crash handlers are not for this child: it just dies.
         for (const int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
             std::signal(sig, SIG_DFL);
+        char said = 'U';
         if (chmFile* h = chm_open(path.constData())) {
             chm_enumerate(h, CHM_ENUMERATE_ALL, readWholeObject, nullptr);
             chm_close(h);
+            said = 'R';
+        }
+        while (write(answer[1], &said, 1) < 0 && errno == EINTR) {
         }
         _exit(0);
     }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            return true;
+    close(answer[1]);
+
+    // The pipe brings the child's answer, then its end of file once the child is gone,
+    // whichever way it went.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + limit;
+    char said = 0;
+    bool ended = false;
+    while (!ended) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            break;
+        pollfd wait{answer[0], POLLIN, 0};
+        const int ready = poll(&wait, 1, static_cast<int>(std::min<long long>(left, 60000)));
+        if (ready < 0 && errno != EINTR)
+            break;
+        if (ready <= 0)
+            continue;
+        char bytes[8];
+        const ssize_t got = ::read(answer[0], bytes, sizeof bytes);
+        if (got > 0 && said == 0)
+            said = bytes[0];
+        else if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN))
+            ended = true;
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    close(answer[0]);
+    if (!ended)
+        kill(child, SIGKILL);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (said == 'R')
+        return ReadingOutcome::Read;
+    if (said == 'U')
+        return ReadingOutcome::Refused;
+    return ended ? ReadingOutcome::Crashed : ReadingOutcome::TimedOut;
 }
 
 QString resolveArchivePath(const QString& fromPage, const QString& reference) {
@@ -127,26 +185,63 @@ std::unique_ptr<ChmArchive> ChmArchive::open(const QString& fileName, QString* e
             *error = reason;
         return std::unique_ptr<ChmArchive>();
     };
-    const QFileInfo info(fileName);
-    if (fileName.isEmpty() || !info.exists())
-        return fail(tr("The file does not exist."));
-    if (info.isDir())
-        return fail(tr("This is a folder, not a help file."));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(tr("The file cannot be read: %1").arg(file.errorString()));
-    if (file.size() == 0)
-        return fail(tr("The file is empty."));
-    const QByteArray head = file.read(4);
-    if (head != "ITSF")
-        return fail(tr("This is not a compiled help file."));
-    if (file.size() < kHeaderSize)
-        return fail(tr("The file is cut short: its header is incomplete."));
-    file.close();
+    if (fileName.isEmpty())
+        return fail(text(Text::FileMissing));
+    const QByteArray name = QFile::encodeName(fileName);
+    // What the name is, found without opening it: opening a pipe waits for a writer, and
+    // opening a device can do things of its own.
+    struct stat named {};
+    if (stat(name.constData(), &named) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return fail(text(Text::FileMissing));
+        return fail(text(Text::CannotRead).arg(QString::fromLocal8Bit(strerror(errno))));
+    }
+    if (S_ISDIR(named.st_mode))
+        return fail(text(Text::IsFolder));
+    if (!S_ISREG(named.st_mode))
+        return fail(text(Text::NotOrdinaryFile));
 
-    chmFile* handle = chm_open(QFile::encodeName(fileName).constData());
+    const FileDescriptor file(
+        ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.fd < 0)
+        return fail(text(Text::CannotRead).arg(QString::fromLocal8Bit(strerror(errno))));
+    // The name may have been given to something else in between.
+    struct stat opened {};
+    if (fstat(file.fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev ||
+        opened.st_ino != named.st_ino)
+        return fail(text(Text::NotOrdinaryFile));
+    if (opened.st_size == 0)
+        return fail(text(Text::FileEmpty));
+    char head[4] = {};
+    if (pread(file.fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head) ||
+        std::memcmp(head, "ITSF", 4) != 0)
+        return fail(text(Text::NotCompiledHelp));
+    if (opened.st_size < kHeaderSize)
+        return fail(text(Text::CutShort));
+
+    // chmlib opens files by name: it is given this very file through the descriptor's
+    // name, where the system has one, so nothing put in the file's place is read.
+    QByteArray chmName = "/proc/self/fd/" + QByteArray::number(file.fd);
+    struct stat viaDescriptor {};
+    if (stat(chmName.constData(), &viaDescriptor) != 0 || viaDescriptor.st_dev != opened.st_dev ||
+        viaDescriptor.st_ino != opened.st_ino)
+        chmName = name;
+
+    switch (checkReading(chmName)) {
+    case ReadingOutcome::Read:
+    case ReadingOutcome::NotChecked: // no child to spare: read it here, as well as can be
+        break;
+    case ReadingOutcome::Refused:
+        return fail(text(Text::DamagedTableOfFiles));
+    case ReadingOutcome::Crashed:
+        return fail(text(Text::DamagedReadingFails));
+    case ReadingOutcome::TimedOut:
+        return fail(text(Text::DamagedReadingHangs).arg(kReadingTimeLimit.count() / 1000));
+    }
+
+    chmFile* handle = chm_open(chmName.constData());
     if (!handle)
-        return fail(tr("The file is damaged: its table of files cannot be read."));
+        return fail(text(Text::DamagedTableOfFiles));
     std::unique_ptr<ChmArchive> archive(new ChmArchive(handle, fileName));
     QString reason;
     if (!archive->readSystem(&reason))
@@ -167,12 +262,12 @@ std::optional<QByteArray> ChmArchive::read(const QString& path, QString* error) 
     };
     const QByteArray name = chmPath(path);
     if (name.size() > CHM_MAX_PATHLEN)
-        return fail(tr("The name \"%1\" is too long.").arg(path));
+        return fail(text(Text::NameTooLong).arg(path));
     chmUnitInfo ui{};
     if (chm_resolve_object(handle_, name.constData(), &ui) != CHM_RESOLVE_SUCCESS)
-        return fail(tr("\"%1\" is not in the help file.").arg(path));
+        return fail(text(Text::NotInFile).arg(path));
     if (ui.length > static_cast<LONGUINT64>(kMaxObjectSize))
-        return fail(tr("The file is damaged: \"%1\" claims an impossible size.").arg(path));
+        return fail(text(Text::DamagedImpossibleSize).arg(path));
     QByteArray data(static_cast<qsizetype>(ui.length), Qt::Uninitialized);
     if (ui.length == 0)
         return data;
@@ -180,7 +275,7 @@ std::optional<QByteArray> ChmArchive::read(const QString& path, QString* error) 
         chm_retrieve_object(handle_, &ui, reinterpret_cast<unsigned char*>(data.data()), 0,
                             static_cast<LONGINT64>(ui.length));
     if (got != static_cast<LONGINT64>(ui.length))
-        return fail(tr("The file is damaged: \"%1\" cannot be read whole.").arg(path));
+        return fail(text(Text::DamagedNotWhole).arg(path));
     return data;
 }
 
@@ -234,7 +329,7 @@ bool ChmArchive::readSystem(QString* error) {
         *path = resolveArchivePath(QStringLiteral("/"), named);
         if (path->isEmpty() || !contains(*path)) {
             if (error)
-                *error = tr("The file is damaged: \"%1\" is missing from it.").arg(named);
+                *error = text(Text::DamagedMissing).arg(named);
             return false;
         }
     }

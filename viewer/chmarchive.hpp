@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,20 @@ namespace zorvane::help {
 // Objects larger than this are taken for damage rather than read.
 constexpr qint64 kMaxObjectSize = 64 * 1024 * 1024;
 
+// How long the child that reads a whole help file may take. An intact file of a few
+// megabytes takes milliseconds, and well under a second under a memory checker; damage
+// that sends chmlib round in circles never ends.
+constexpr std::chrono::milliseconds kReadingTimeLimit{10000};
+
+// How reading a help file in a child process went.
+enum class ReadingOutcome {
+    Read,      // chmlib opened the file and every object was read
+    Refused,   // chmlib said it cannot open the file
+    Crashed,   // the child ended before it could tell: a signal, or a tool that ended it
+    TimedOut,  // the child did not end within the time limit and was killed
+    NotChecked // no child process could be started
+};
+
 // The archive path that reference names when written in the page at fromPage, both
 // inside the archive ("/topics/a.htm"). Backslashes count as slashes, "." and ".."
 // are worked out; the empty text when the reference climbs above the archive's root.
@@ -24,13 +39,19 @@ QString resolveArchivePath(const QString& fromPage, const QString& reference);
 
 class ChmArchive {
 public:
-    // chmlib believes the numbers in the file: damaged ones can make it divide by zero or
-    // read astray inside its own code, where no check of ours can come between. This
-    // opens the file and reads every object in a child process, and tells whether the
-    // child lived through it. Only then is the file safe to open here.
-    static bool survivesReading(const QString& fileName);
+    // chmlib believes the numbers in the file: damaged ones can make it divide by zero,
+    // read astray or loop inside its own code, where no check of ours can come between.
+    // This opens the file at path and reads every object in a child process, which tells
+    // what chmlib said through a pipe. The child's exit status is not read: tools that
+    // run the program (a memory checker's error exit code, a sanitizer's) rewrite it.
+    // Only a child that ends without telling, or does not end in time, means damage; the
+    // child is killed at the limit, and with this process if that goes first.
+    static ReadingOutcome checkReading(const QByteArray& path,
+                                       std::chrono::milliseconds limit = kReadingTimeLimit);
 
-    // The archive, or nothing with the reason in error.
+    // The archive, or nothing with the reason in error. Only an ordinary file is opened
+    // (a pipe or a device is refused before anything opens it), and only after a child
+    // process has read it whole.
     static std::unique_ptr<ChmArchive> open(const QString& fileName, QString* error);
     ~ChmArchive();
     ChmArchive(const ChmArchive&) = delete;

@@ -9,7 +9,7 @@
 
 namespace {
 
-int depth(const std::vector<zorvane::help::ContentsEntry>& entries) {
+template <class Entry> int depth(const std::vector<Entry>& entries) {
     int deepest = 0;
     for (const auto& entry : entries) {
         const int d = 1 + depth(entry.children);
@@ -19,20 +19,28 @@ int depth(const std::vector<zorvane::help::ContentsEntry>& entries) {
     return deepest;
 }
 
+// Every keyword named, with a topic or a sub-keyword.
+bool wellFormed(const std::vector<zorvane::help::IndexEntry>& entries) {
+    for (const auto& entry : entries)
+        if (entry.keyword.isEmpty() || (entry.topics.empty() && entry.children.empty()) ||
+            !wellFormed(entry.children))
+            return false;
+    return true;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zorvane::help;
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString text = decodeSitemap(bytes);
+    const QString text = decodeArchiveText(bytes);
     const auto contents = parseContents(text);
     if (depth(contents) > kMaxSitemapDepth)
         std::abort();
     const auto index = parseIndex(text);
-    for (const IndexEntry& entry : index)
-        if (entry.keyword.isEmpty() || entry.topics.empty())
-            std::abort();
+    if (depth(index) > kMaxSitemapDepth || !wellFormed(index))
+        std::abort();
     linkedStyleSheets(text);
     pageTitle(text);
     return 0;

@@ -1,21 +1,24 @@
 #include "viewer/helpfile.hpp"
 
-#include <QCoreApplication>
+#include "viewer/viewertexts.hpp"
+
 #include <QFileInfo>
 
 namespace zorvane::help {
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("HelpFile", text);
-}
-
 // Whether decoded sitemap bytes look like a sitemap at all: damage that leaves the
 // length right gives bytes without any of its tags.
 bool looksLikeSitemap(const QString& text) {
     return text.contains(u"<ul", Qt::CaseInsensitive) ||
            text.contains(u"<object", Qt::CaseInsensitive);
+}
+
+// A sitemap that holds objects of which not one gives an entry: compressed data damaged
+// so that it still decodes, to tags that lost their names.
+bool lostItsEntries(const QString& text, bool empty) {
+    return empty && text.contains(u"<object", Qt::CaseInsensitive);
 }
 
 QString firstLocal(const ChmArchive& archive, const std::vector<ContentsEntry>& entries) {
@@ -77,8 +80,6 @@ std::optional<HelpFile> loadHelpFile(const QString& fileName, QString* error) {
     };
     HelpFile help;
     QString reason;
-    if (!ChmArchive::survivesReading(fileName))
-        return fail(tr("The file is damaged: reading it fails."));
     help.archive = ChmArchive::open(fileName, &reason);
     if (!help.archive)
         return fail(reason);
@@ -88,33 +89,37 @@ std::optional<HelpFile> loadHelpFile(const QString& fileName, QString* error) {
         const std::optional<QByteArray> bytes = archive.read(archive.contentsFile(), &reason);
         if (!bytes)
             return fail(reason);
-        const QString text = decodeSitemap(*bytes);
-        if (!looksLikeHtml(*bytes) || !looksLikeSitemap(text))
-            return fail(tr("The file is damaged: its table of contents cannot be read."));
-        help.contents = parseContents(text);
+        const QString sitemap = decodeArchiveText(*bytes);
+        if (!looksLikeHtml(*bytes) || !looksLikeSitemap(sitemap))
+            return fail(text(Text::DamagedContents));
+        help.contents = parseContents(sitemap);
+        if (lostItsEntries(sitemap, help.contents.empty()))
+            return fail(text(Text::DamagedContents));
     }
     if (!archive.indexFile().isEmpty()) {
         const std::optional<QByteArray> bytes = archive.read(archive.indexFile(), &reason);
         if (!bytes)
             return fail(reason);
-        const QString text = decodeSitemap(*bytes);
-        if (!looksLikeHtml(*bytes) || !looksLikeSitemap(text))
-            return fail(tr("The file is damaged: its index cannot be read."));
-        help.index = parseIndex(text);
+        const QString sitemap = decodeArchiveText(*bytes);
+        if (!looksLikeHtml(*bytes) || !looksLikeSitemap(sitemap))
+            return fail(text(Text::DamagedIndex));
+        help.index = parseIndex(sitemap);
+        if (lostItsEntries(sitemap, help.index.empty()))
+            return fail(text(Text::DamagedIndex));
     }
 
     help.homePage = archive.defaultTopic();
     if (help.homePage.isEmpty())
         help.homePage = firstLocal(archive, help.contents);
     if (help.homePage.isEmpty())
-        return fail(tr("The file has no start page and no table of contents."));
+        return fail(text(Text::NoStartPage));
     const std::optional<QByteArray> home = archive.read(help.homePage, &reason);
     if (!home)
         return fail(reason);
     if (!looksLikeHtml(*home))
-        return fail(tr("The file is damaged: its start page cannot be read."));
+        return fail(text(Text::DamagedStartPage));
 
-    help.title = archive.title().isEmpty() ? tr("Zorvane Help") : archive.title();
+    help.title = archive.title().isEmpty() ? text(Text::DefaultTitle) : archive.title();
     return help;
 }
 

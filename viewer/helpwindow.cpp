@@ -1,29 +1,57 @@
 #include "viewer/helpwindow.hpp"
 
+#include "viewer/viewertexts.hpp"
+
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
-#include <QHash>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextObjectInterface>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QUrlQuery>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <array>
+#include <functional>
 
 namespace zorvane::help {
 
 namespace {
 
 constexpr int kLocalRole = Qt::UserRole;
+constexpr int kKeywordRole = Qt::UserRole + 1;
+
+// The text sizes the zoom steps through, in per cent.
+constexpr std::array kZoomSteps{50, 67, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+
+// Words of a search marked in the page, the places found in it, and the current one.
+const QColor kMarkedColour(0xff, 0xf0, 0x8a);
+const QColor kMatchColour(0xff, 0xe0, 0x40);
+const QColor kCurrentMatchColour(0xff, 0x96, 0x32);
 
 // The desktop theme's home icon, else a small house in the style's text colour.
 QIcon homeIcon(const QWidget* widget) {
@@ -44,60 +72,163 @@ QIcon homeIcon(const QWidget* widget) {
     painter.end();
     return QIcon(pixmap);
 }
-constexpr int kKeywordRole = Qt::UserRole + 1;
+
+// The default device resolution that the text layout scales pictures from, as Qt's own.
+qreal layoutDpi() {
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return 96;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return qRound(screen->logicalDotsPerInchY());
+    return 100;
+}
+
+// The archive paths of the pages the contents and the index name, in their order.
+QStringList namedPages(const HelpFile& help) {
+    QStringList pages{help.homePage};
+    std::function<void(const std::vector<ContentsEntry>&)> contents =
+        [&](const std::vector<ContentsEntry>& entries) {
+            for (const ContentsEntry& entry : entries) {
+                pages << sitemapTarget(*help.archive, entry.local);
+                contents(entry.children);
+            }
+        };
+    std::function<void(const std::vector<IndexEntry>&)> index =
+        [&](const std::vector<IndexEntry>& entries) {
+            for (const IndexEntry& entry : entries) {
+                for (const IndexTopic& topic : entry.topics)
+                    pages << sitemapTarget(*help.archive, topic.local);
+                index(entry.children);
+            }
+        };
+    contents(help.contents);
+    index(help.index);
+    return pages;
+}
 
 QString missingPage(const QString& path) {
     return QStringLiteral("<h3>%1</h3><p>%2</p>")
-        .arg(HelpBrowser::tr("Page not found"),
-             HelpBrowser::tr("The page %1 cannot be read from the help file.")
-                 .arg(path.toHtmlEscaped()));
+        .arg(text(Text::PageNotFound), text(Text::PageCannotBeRead).arg(path.toHtmlEscaped()));
 }
 
 } // namespace
 
 // ---------------------------------------------------------------------------------------
 
+// Lays out and draws the pictures of a page from the archive alone. Qt's own handler,
+// given no picture for a name (or, from its cache, a style sheet of the same name), loads
+// the name from disk; this one never does, and shows the browser's placeholder instead.
+// The text layout hands it on to the copy of the document made for printing.
+class ArchivePictures : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    explicit ArchivePictures(HelpBrowser* browser) : QObject(browser), browser_(browser) {}
+
+    QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
+        const QTextImageFormat image = format.toImageFormat();
+        QSizeF size = browser_->picture(image.name()).deviceIndependentSize();
+        const bool hasWidth = image.hasProperty(QTextFormat::ImageWidth);
+        const bool hasHeight = image.hasProperty(QTextFormat::ImageHeight);
+        if (hasWidth && hasHeight)
+            size = QSizeF(image.width(), image.height());
+        else if (hasWidth)
+            size = QSizeF(image.width(), size.height() * image.width() / size.width());
+        else if (hasHeight)
+            size = QSizeF(size.width() * image.height() / size.height(), image.height());
+        if (const QPaintDevice* device = document->documentLayout()->paintDevice())
+            size *= device->logicalDpiY() / layoutDpi();
+        return size;
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                    const QTextFormat& format) override {
+        painter->drawImage(rect, browser_->picture(format.toImageFormat().name()));
+    }
+
+private:
+    HelpBrowser* browser_;
+};
+
 HelpBrowser::HelpBrowser(const ChmArchive& archive, UrlOpener& opener, QWidget* parent)
     : QTextBrowser(parent), archive_(archive), opener_(opener) {
+    document()->documentLayout()->registerHandler(QTextFormat::ImageObject,
+                                                  new ArchivePictures(this));
+    document()->setUndoRedoEnabled(false);
+    baseFont_ = document()->defaultFont();
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    setAccessibleName(text(Text::Topic));
     connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::followLink);
 }
 
-QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
-    // Anything not found answers with an empty value rather than none: given none, the
-    // document would look for the name on disk.
-    const QVariant nothing =
-        type == QTextDocument::ImageResource ? QVariant(QImage()) : QVariant(QByteArray());
-    if (!name.scheme().isEmpty() || !name.host().isEmpty())
-        return nothing;
-    const QString path = resolveArchivePath(currentPage_, name.path());
-    if (path.isEmpty())
-        return nothing;
-    const std::optional<QByteArray> data = archive_.read(path);
-    if (!data)
-        return nothing;
-    switch (type) {
-    case QTextDocument::ImageResource:
-        return QImage::fromData(*data);
-    case QTextDocument::StyleSheetResource:
-    case QTextDocument::HtmlResource:
-        return decodeSitemap(*data);
-    default:
-        return *data;
-    }
+QImage HelpBrowser::missingPicture() {
+    // A grey frame with a cross, the size of a small icon.
+    static const QImage picture = [] {
+        QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(0xf0, 0xf0, 0xf0));
+        QPainter painter(&image);
+        painter.setPen(QColor(0x90, 0x90, 0x90));
+        painter.drawRect(0, 0, 15, 15);
+        painter.drawLine(4, 4, 11, 11);
+        painter.drawLine(11, 4, 4, 11);
+        return image;
+    }();
+    return picture;
 }
 
-void HelpBrowser::openPage(const QString& path, const QString& fragment) {
+QImage HelpBrowser::archivePicture(const QUrl& name) const {
+    const QString key = name.toString();
+    const auto known = pictures_.constFind(key);
+    if (known != pictures_.constEnd())
+        return *known;
+    QImage image;
+    if (name.scheme().isEmpty() && name.host().isEmpty()) {
+        const QString path = resolveArchivePath(currentPage_, name.path());
+        if (!path.isEmpty())
+            if (const std::optional<QByteArray> data = archive_.read(path))
+                image = QImage::fromData(*data);
+    }
+    pictures_.insert(key, image);
+    return image;
+}
+
+QImage HelpBrowser::picture(const QString& name) const {
+    const QImage image = archivePicture(QUrl(name));
+    return image.isNull() ? missingPicture() : image;
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+    // Pictures of the page are drawn by ArchivePictures; what is asked here is for
+    // backgrounds and style sheets. Whatever is not found gets an empty answer rather
+    // than none: given none, the document would look for the name on disk.
+    if (type == QTextDocument::ImageResource) {
+        const QImage image = archivePicture(name);
+        return image.isNull() ? QVariant(QByteArray()) : QVariant(image);
+    }
+    if (!name.scheme().isEmpty() || !name.host().isEmpty())
+        return QByteArray();
+    const QString path = resolveArchivePath(currentPage_, name.path());
+    if (path.isEmpty())
+        return QByteArray();
+    const std::optional<QByteArray> data = archive_.read(path);
+    if (!data)
+        return QByteArray();
+    if (type == QTextDocument::StyleSheetResource || type == QTextDocument::HtmlResource)
+        return decodeArchiveText(*data);
+    return *data;
+}
+
+void HelpBrowser::openPage(const QString& path, const QString& fragment,
+                           const QStringList& marked) {
     if (path.isEmpty())
         return;
     if (position_ >= 0 && history_[position_].path == path &&
-        history_[position_].fragment == fragment)
+        history_[position_].fragment == fragment && history_[position_].marked == marked)
         return;
     history_.resize(position_ + 1);
-    history_.push_back({path, fragment});
+    history_.push_back({path, fragment, marked});
     position_ = static_cast<int>(history_.size()) - 1;
-    show(history_.back());
+    showPlace(history_.back());
     historyMoved();
 }
 
@@ -105,7 +236,7 @@ void HelpBrowser::backward() {
     if (!isBackwardAvailable())
         return;
     --position_;
-    show(history_[position_]);
+    showPlace(history_[position_]);
     historyMoved();
 }
 
@@ -113,7 +244,7 @@ void HelpBrowser::forward() {
     if (!isForwardAvailable())
         return;
     ++position_;
-    show(history_[position_]);
+    showPlace(history_[position_]);
     historyMoved();
 }
 
@@ -126,7 +257,7 @@ void HelpBrowser::reload() {
         return;
     const Place place = history_[position_];
     currentPage_.clear(); // shows the page afresh, not only its anchor
-    show(place);
+    showPlace(place);
 }
 
 void HelpBrowser::historyMoved() {
@@ -135,14 +266,16 @@ void HelpBrowser::historyMoved() {
     emit historyChanged();
 }
 
-void HelpBrowser::show(const Place& place) {
-    if (place.path != currentPage_) {
+void HelpBrowser::showPlace(const Place& place) {
+    const bool newPage = place.path != currentPage_;
+    if (newPage) {
         currentPage_ = place.path;
+        pictures_.clear();
         const std::optional<QByteArray> bytes = archive_.read(place.path);
         QString styles;
         QString html;
         if (bytes && looksLikeHtml(*bytes)) {
-            html = decodeSitemap(*bytes);
+            html = decodeArchiveText(*bytes);
             // The document does not fetch linked style sheets itself.
             const QStringList sheets = linkedStyleSheets(html);
             for (const QString& sheet : sheets) {
@@ -150,25 +283,211 @@ void HelpBrowser::show(const Place& place) {
                 if (cssPath.isEmpty())
                     continue;
                 if (const std::optional<QByteArray> css = archive_.read(cssPath))
-                    styles += decodeSitemap(*css) + u'\n';
+                    styles += decodeArchiveText(*css) + u'\n';
             }
         } else {
             html = missingPage(place.path);
         }
         document()->setDefaultStyleSheet(styles);
         setHtml(html);
-        emit pageShown(place.path);
+        noteFontSizes();
+        applyZoom();
     }
     if (!place.fragment.isEmpty())
         scrollToAnchor(place.fragment);
     else
         verticalScrollBar()->setValue(0);
+    marked_ = place.marked;
+    if (newPage && !findText_.isEmpty())
+        findMatches();
+    updateMarks();
+    if (newPage) {
+        emit pageShown(place.path);
+        if (!findText_.isEmpty())
+            emit findChanged();
+    }
+}
+
+// ---- text zoom --------------------------------------------------------------------------
+
+void HelpBrowser::noteFontSizes() {
+    sizedRuns_.clear();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.hasProperty(QTextFormat::FontPointSize))
+                sizedRuns_.push_back(
+                    {fragment.position(), fragment.length(), format.fontPointSize(), 0});
+            else if (format.hasProperty(QTextFormat::FontPixelSize))
+                sizedRuns_.push_back({fragment.position(), fragment.length(), 0,
+                                      format.intProperty(QTextFormat::FontPixelSize)});
+        }
+    }
+}
+
+void HelpBrowser::applyZoom() {
+    const qreal factor = zoom_ / 100.0;
+    QFont font = baseFont_;
+    if (baseFont_.pointSizeF() > 0)
+        font.setPointSizeF(baseFont_.pointSizeF() * factor);
+    else
+        font.setPixelSize(qMax(1, qRound(baseFont_.pixelSize() * factor)));
+    document()->setDefaultFont(font);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (const SizedRun& run : sizedRuns_) {
+        cursor.setPosition(run.position);
+        cursor.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
+        QTextCharFormat size;
+        if (run.pointSize > 0)
+            size.setFontPointSize(run.pointSize * factor);
+        else
+            size.setProperty(QTextFormat::FontPixelSize, qMax(1, qRound(run.pixelSize * factor)));
+        cursor.mergeCharFormat(size);
+    }
+    cursor.endEditBlock();
+}
+
+void HelpBrowser::setZoom(int percent) {
+    const int bounded = std::clamp(percent, kZoomSteps.front(), kZoomSteps.back());
+    if (bounded == zoom_)
+        return;
+    // The same text stays at the top of the view.
+    const int top = cursorForPosition(QPoint(0, 0)).position();
+    zoom_ = bounded;
+    applyZoom();
+    QTextCursor at(document());
+    at.setPosition(top);
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + cursorRect(at).top());
+}
+
+void HelpBrowser::stepZoom(int steps) {
+    auto next = std::lower_bound(kZoomSteps.begin(), kZoomSteps.end(), zoom_);
+    int at = static_cast<int>(next - kZoomSteps.begin());
+    if (steps > 0 && (next == kZoomSteps.end() || *next != zoom_))
+        --steps; // between two steps: the larger one is the first step up
+    at = std::clamp(at + steps, 0, static_cast<int>(kZoomSteps.size()) - 1);
+    setZoom(kZoomSteps[at]);
+}
+
+void HelpBrowser::wheelEvent(QWheelEvent* event) {
+    // The control key and the wheel zoom as the keys do, not the widget's own font.
+    if (event->modifiers() & Qt::ControlModifier) {
+        const int delta = event->angleDelta().y();
+        if (delta != 0)
+            stepZoom(delta > 0 ? 1 : -1);
+        event->accept();
+        return;
+    }
+    QTextBrowser::wheelEvent(event);
+}
+
+// ---- find in page and marked words ------------------------------------------------------
+
+void HelpBrowser::findText(const QString& wanted) {
+    findText_ = foldForSearch(wanted);
+    findMatches();
+    updateMarks();
+    emit findChanged();
+}
+
+void HelpBrowser::findMatches() {
+    matches_.clear();
+    currentMatch_ = -1;
+    if (findText_.isEmpty())
+        return;
+    const int top = cursorForPosition(QPoint(0, 0)).position();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const QString folded = foldForSearch(block.text());
+        for (qsizetype at = folded.indexOf(findText_); at >= 0;
+             at = folded.indexOf(findText_, at + findText_.size())) {
+            const int position = block.position() + static_cast<int>(at);
+            if (currentMatch_ < 0 && position >= top)
+                currentMatch_ = static_cast<int>(matches_.size());
+            matches_.push_back({position, static_cast<int>(findText_.size())});
+        }
+    }
+    if (currentMatch_ < 0 && !matches_.empty())
+        currentMatch_ = 0;
+    showCurrentMatch();
+}
+
+void HelpBrowser::findNext() {
+    if (matches_.empty())
+        return;
+    currentMatch_ = (currentMatch_ + 1) % matchCount();
+    showCurrentMatch();
+    updateMarks();
+    emit findChanged();
+}
+
+void HelpBrowser::findPrevious() {
+    if (matches_.empty())
+        return;
+    currentMatch_ = (currentMatch_ + matchCount() - 1) % matchCount();
+    showCurrentMatch();
+    updateMarks();
+    emit findChanged();
+}
+
+QString HelpBrowser::currentMatchText() const {
+    if (currentMatch_ < 0)
+        return {};
+    QTextCursor cursor(document());
+    cursor.setPosition(matches_[currentMatch_].position);
+    cursor.setPosition(matches_[currentMatch_].position + matches_[currentMatch_].length,
+                       QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+void HelpBrowser::showCurrentMatch() {
+    if (currentMatch_ < 0)
+        return;
+    const Match& match = matches_[currentMatch_];
+    QTextCursor end(document());
+    end.setPosition(match.position + match.length);
+    setTextCursor(end);
+    ensureCursorVisible();
+}
+
+void HelpBrowser::updateMarks() {
+    QList<QTextEdit::ExtraSelection> marks;
+    auto mark = [&](int from, int to, const QColor& colour) {
+        QTextEdit::ExtraSelection selection;
+        selection.cursor = QTextCursor(document());
+        selection.cursor.setPosition(from);
+        selection.cursor.setPosition(to, QTextCursor::KeepAnchor);
+        selection.format.setBackground(colour);
+        selection.format.setForeground(QColor(Qt::black));
+        marks << selection;
+    };
+    if (!marked_.isEmpty()) {
+        const QSet<QString> wanted(marked_.begin(), marked_.end());
+        for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+            const int base = block.position();
+            forEachSearchWord(block.text(), [&](QStringView word, qsizetype from, qsizetype to) {
+                if (wanted.contains(word.toString()))
+                    mark(base + int(from), base + int(to), kMarkedColour);
+            });
+        }
+    }
+    for (int i = 0; i < matchCount(); ++i)
+        mark(matches_[i].position, matches_[i].position + matches_[i].length,
+             i == currentMatch_ ? kCurrentMatchColour : kMatchColour);
+    setExtraSelections(marks);
 }
 
 void HelpBrowser::followLink(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
-    if (scheme == u"http" || scheme == u"https" || scheme == u"mailto") {
+    if (scheme == u"http" || scheme == u"https") {
         opener_.open(url);
+        return;
+    }
+    if (scheme == u"mailto") {
+        const QUrl mail = plainMailLink(url);
+        if (mail.isValid())
+            opener_.open(mail);
         return;
     }
     if (scheme.isEmpty() && url.host().isEmpty()) {
@@ -191,6 +510,48 @@ void HelpBrowser::followLink(const QUrl& url) {
 
 // ---------------------------------------------------------------------------------------
 
+QUrl plainMailLink(const QUrl& link) {
+    if (link.scheme().compare(u"mailto", Qt::CaseInsensitive) != 0)
+        return {};
+    // Every address as the mail program will read it: decoded, so that an encoded "?" or
+    // "&" cannot smuggle a parameter in.
+    const QStringList addresses = link.path(QUrl::FullyDecoded).split(u',', Qt::SkipEmptyParts);
+    static const QRegularExpression address(
+        QStringLiteral("^[\\w.!#$'*+/=^`{|}~-]+@[\\w-]+(\\.[\\w-]+)*$"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    QStringList kept;
+    for (const QString& a : addresses) {
+        const QString trimmed = a.trimmed();
+        if (!address.match(trimmed).hasMatch())
+            return {};
+        kept << trimmed;
+    }
+    if (kept.isEmpty())
+        return {};
+    QString subject;
+    QString body;
+    const QUrlQuery query(link);
+    for (const auto& [key, value] : query.queryItems(QUrl::FullyDecoded)) {
+        if (key.compare(u"subject", Qt::CaseInsensitive) == 0 && subject.isNull())
+            subject = value;
+        else if (key.compare(u"body", Qt::CaseInsensitive) == 0 && body.isNull())
+            body = value;
+    }
+    QUrl plain;
+    plain.setScheme(QStringLiteral("mailto"));
+    plain.setPath(kept.join(u','), QUrl::DecodedMode);
+    QUrlQuery carried;
+    if (!subject.isNull())
+        carried.addQueryItem(QStringLiteral("subject"), QString(subject).replace(u'%', "%25"));
+    if (!body.isNull())
+        carried.addQueryItem(QStringLiteral("body"), QString(body).replace(u'%', "%25"));
+    if (!carried.isEmpty())
+        plain.setQuery(carried);
+    return plain;
+}
+
+// ---------------------------------------------------------------------------------------
+
 StartTab startTabFor(const QString& command) {
     return command.trimmed() == u"2" ? StartTab::Index : StartTab::Contents;
 }
@@ -199,55 +560,54 @@ HelpWindow::HelpWindow(HelpFile help, StartTab tab, UrlOpener& opener, QWidget* 
     : QMainWindow(parent), help_(std::move(help)) {
     setWindowTitle(help_.title);
 
-    browser_ = new HelpBrowser(*help_.archive, opener, this);
+    auto* pagePane = new QWidget(this);
+    auto* pageLayout = new QVBoxLayout(pagePane);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+    browser_ = new HelpBrowser(*help_.archive, opener, pagePane);
     browser_->setHomePage(help_.homePage);
+    pageLayout->addWidget(browser_, 1);
+    buildFindBar(pagePane);
 
     tabs_ = new QTabWidget(this);
     contents_ = new QTreeWidget(tabs_);
     contents_->setHeaderHidden(true);
     contents_->setUniformRowHeights(true);
-    tabs_->addTab(contents_, tr("Contents"));
+    contents_->setAccessibleName(text(Text::Contents));
+    tabs_->addTab(contents_, text(Text::Contents));
 
     auto* indexPane = new QWidget(tabs_);
     auto* indexLayout = new QVBoxLayout(indexPane);
     filter_ = new QLineEdit(indexPane);
-    filter_->setPlaceholderText(tr("Type a keyword"));
+    filter_->setPlaceholderText(text(Text::TypeKeyword));
+    filter_->setAccessibleName(text(Text::TypeKeyword));
     filter_->setClearButtonEnabled(true);
-    keywords_ = new QListWidget(indexPane);
+    keywords_ = new QTreeWidget(indexPane);
+    keywords_->setHeaderHidden(true);
+    keywords_->setUniformRowHeights(true);
+    keywords_->setAccessibleName(text(Text::Keywords));
     topicsLabel_ = new QLabel(indexPane);
     topicsLabel_->setWordWrap(true);
     topics_ = new QListWidget(indexPane);
+    topics_->setAccessibleName(text(Text::KeywordTopics));
     indexLayout->addWidget(filter_);
     indexLayout->addWidget(keywords_, 3);
     indexLayout->addWidget(topicsLabel_);
     indexLayout->addWidget(topics_, 1);
     topicsLabel_->hide();
     topics_->hide();
-    tabs_->addTab(indexPane, tr("Index"));
+    tabs_->addTab(indexPane, text(Text::Index));
+    buildSearch();
 
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     splitter->addWidget(tabs_);
-    splitter->addWidget(browser_);
+    splitter->addWidget(pagePane);
     splitter->setStretchFactor(1, 1);
     setCentralWidget(splitter);
 
-    auto* bar = addToolBar(tr("Navigation"));
-    bar->setMovable(false);
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"));
-    back_->setShortcut(QKeySequence::Back);
-    forward_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Forward"));
-    forward_->setShortcut(QKeySequence::Forward);
-    home_ = bar->addAction(homeIcon(this), tr("Home"));
-    home_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
-    back_->setEnabled(false);
-    forward_->setEnabled(false);
-    connect(back_, &QAction::triggered, browser_, &HelpBrowser::backward);
-    connect(forward_, &QAction::triggered, browser_, &HelpBrowser::forward);
-    connect(home_, &QAction::triggered, browser_, &HelpBrowser::home);
-    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
-    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+    buildActions();
     connect(browser_, &HelpBrowser::pageShown, this, &HelpWindow::pageShown);
+    connect(browser_, &HelpBrowser::findChanged, this, &HelpWindow::findChanged);
 
     buildContents();
     buildIndex();
@@ -268,6 +628,238 @@ HelpWindow::HelpWindow(HelpFile help, StartTab tab, UrlOpener& opener, QWidget* 
 }
 
 HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::buildActions() {
+    auto* bar = addToolBar(text(Text::Navigation));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto add = [&](const QIcon& icon, Text name, const QList<QKeySequence>& keys) {
+        QAction* action = bar->addAction(icon, text(name));
+        action->setShortcuts(keys);
+        action->setToolTip(keys.isEmpty()
+                               ? text(name)
+                               : QStringLiteral("%1 (%2)").arg(
+                                     text(name), keys.front().toString(QKeySequence::NativeText)));
+        return action;
+    };
+    back_ = add(style()->standardIcon(QStyle::SP_ArrowBack), Text::Back,
+                {QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
+    forward_ = add(style()->standardIcon(QStyle::SP_ArrowForward), Text::Forward,
+                   {QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
+    home_ = add(homeIcon(this), Text::Home, {QKeySequence(Qt::ALT | Qt::Key_Home)});
+    bar->addSeparator();
+    find_ = add(QIcon::fromTheme(QStringLiteral("edit-find")), Text::FindInPage,
+                {QKeySequence(Qt::CTRL | Qt::Key_F)});
+    zoomIn_ = add(QIcon::fromTheme(QStringLiteral("zoom-in")), Text::LargerText,
+                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)});
+    zoomOut_ = add(QIcon::fromTheme(QStringLiteral("zoom-out")), Text::SmallerText,
+                   {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    zoomReset_ = new QAction(text(Text::NormalText), this);
+    zoomReset_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    addAction(zoomReset_);
+    print_ = add(QIcon::fromTheme(QStringLiteral("document-print")), Text::PrintTopic,
+                 {QKeySequence(Qt::CTRL | Qt::Key_P)});
+
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    connect(back_, &QAction::triggered, browser_, &HelpBrowser::backward);
+    connect(forward_, &QAction::triggered, browser_, &HelpBrowser::forward);
+    connect(home_, &QAction::triggered, browser_, &HelpBrowser::home);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+    connect(find_, &QAction::triggered, this, &HelpWindow::showFindBar);
+    connect(zoomIn_, &QAction::triggered, this, [this] { browser_->stepZoom(1); });
+    connect(zoomOut_, &QAction::triggered, this, [this] { browser_->stepZoom(-1); });
+    connect(zoomReset_, &QAction::triggered, this, [this] { browser_->setZoom(100); });
+    connect(print_, &QAction::triggered, this, &HelpWindow::printWithDialog);
+
+    // The keys that work anywhere in the window without a button of their own.
+    auto* findNext = new QAction(this);
+    findNext->setShortcuts({QKeySequence(Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::Key_G)});
+    connect(findNext, &QAction::triggered, this, [this] {
+        if (findBar_->isHidden() || browser_->matchCount() == 0)
+            showFindBar();
+        else
+            browser_->findNext();
+    });
+    auto* findPrevious = new QAction(this);
+    findPrevious->setShortcuts(
+        {QKeySequence(Qt::SHIFT | Qt::Key_F3), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G)});
+    connect(findPrevious, &QAction::triggered, this, [this] {
+        if (findBar_->isHidden() || browser_->matchCount() == 0)
+            showFindBar();
+        else
+            browser_->findPrevious();
+    });
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(escape, &QAction::triggered, this, &HelpWindow::escape);
+    auto* close = new QAction(this);
+    close->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addActions({findNext, findPrevious, escape, close});
+}
+
+void HelpWindow::buildFindBar(QWidget* pane) {
+    findBar_ = new QWidget(pane);
+    auto* layout = new QHBoxLayout(findBar_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    findBox_ = new QLineEdit(findBar_);
+    findBox_->setPlaceholderText(text(Text::FindInPage));
+    findBox_->setAccessibleName(text(Text::FindInPage));
+    findBox_->setClearButtonEnabled(true);
+    auto button = [&](QStyle::StandardPixmap icon, Text name, const QString& shortcut) {
+        auto* b = new QToolButton(findBar_);
+        b->setIcon(style()->standardIcon(icon));
+        b->setAccessibleName(text(name));
+        b->setToolTip(shortcut.isEmpty() ? text(name)
+                                         : QStringLiteral("%1 (%2)").arg(text(name), shortcut));
+        b->setAutoRaise(true);
+        return b;
+    };
+    findPrevious_ = button(QStyle::SP_ArrowUp, Text::FindPrevious, QStringLiteral("Shift+F3"));
+    findNext_ = button(QStyle::SP_ArrowDown, Text::FindNext, QStringLiteral("F3"));
+    findStatus_ = new QLabel(findBar_);
+    findStatus_->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000 / 0000")));
+    findClose_ = button(QStyle::SP_TitleBarCloseButton, Text::CloseFind, QStringLiteral("Esc"));
+    layout->addWidget(findBox_, 1);
+    layout->addWidget(findPrevious_);
+    layout->addWidget(findNext_);
+    layout->addWidget(findStatus_);
+    layout->addStretch();
+    layout->addWidget(findClose_);
+    pane->layout()->addWidget(findBar_);
+    findBar_->hide();
+
+    connect(findBox_, &QLineEdit::textChanged, browser_, &HelpBrowser::findText);
+    connect(findBox_, &QLineEdit::returnPressed, this, [this] {
+        if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier)
+            browser_->findPrevious();
+        else
+            browser_->findNext();
+    });
+    connect(findNext_, &QToolButton::clicked, browser_, &HelpBrowser::findNext);
+    connect(findPrevious_, &QToolButton::clicked, browser_, &HelpBrowser::findPrevious);
+    connect(findClose_, &QToolButton::clicked, this, &HelpWindow::hideFindBar);
+}
+
+void HelpWindow::showFindBar() {
+    findBar_->show();
+    findBox_->setFocus(Qt::ShortcutFocusReason);
+    findBox_->selectAll();
+    if (!findBox_->text().isEmpty())
+        browser_->findText(findBox_->text());
+}
+
+void HelpWindow::hideFindBar() {
+    findBar_->hide();
+    browser_->findText(QString());
+    browser_->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpWindow::findChanged() {
+    const int count = browser_->matchCount();
+    if (findBox_->text().isEmpty())
+        findStatus_->clear();
+    else if (count == 0)
+        findStatus_->setText(text(Text::NoMatches));
+    else
+        findStatus_->setText(
+            text(Text::MatchOf)
+                .arg(QLocale().toString(browser_->currentMatch() + 1), QLocale().toString(count)));
+    findNext_->setEnabled(count > 0);
+    findPrevious_->setEnabled(count > 0);
+}
+
+void HelpWindow::escape() {
+    if (!findBar_->isHidden())
+        hideFindBar();
+    else
+        close();
+}
+
+void HelpWindow::printTopic(QPagedPaintDevice* printer) {
+    browser_->print(printer);
+}
+
+void HelpWindow::printWithDialog() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(browser_->documentTitle().isEmpty() ? help_.title
+                                                           : browser_->documentTitle());
+    QPrintDialog dialog(&printer, this);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    if (dialog.exec() == QDialog::Accepted)
+        printTopic(&printer);
+}
+
+void HelpWindow::buildSearch() {
+    auto* pane = new QWidget(tabs_);
+    auto* layout = new QVBoxLayout(pane);
+    auto* row = new QHBoxLayout;
+    searchBox_ = new QLineEdit(pane);
+    searchBox_->setPlaceholderText(text(Text::SearchWords));
+    searchBox_->setAccessibleName(text(Text::SearchWords));
+    searchBox_->setClearButtonEnabled(true);
+    searchButton_ = new QPushButton(text(Text::Search), pane);
+    searchButton_->setAccessibleName(text(Text::Search));
+    row->addWidget(searchBox_, 1);
+    row->addWidget(searchButton_);
+    searchStatus_ = new QLabel(pane);
+    searchStatus_->setWordWrap(true);
+    results_ = new QListWidget(pane);
+    results_->setAccessibleName(text(Text::SearchResults));
+    results_->setUniformItemSizes(true);
+    layout->addLayout(row);
+    layout->addWidget(searchStatus_);
+    layout->addWidget(results_, 1);
+    tabs_->addTab(pane, text(Text::Search));
+
+    connect(searchBox_, &QLineEdit::returnPressed, this, &HelpWindow::search);
+    connect(searchButton_, &QPushButton::clicked, this, &HelpWindow::search);
+    // A topic opens as soon as it is chosen, by click, key or a screen reader's selection.
+    connect(results_, &QListWidget::itemSelectionChanged, this, &HelpWindow::openResult);
+    connect(results_, &QListWidget::itemActivated, this, &HelpWindow::openResult);
+}
+
+void HelpWindow::search() {
+    const QSignalBlocker blocker(results_);
+    results_->clear();
+    resultPaths_.clear();
+    searchWords_ = searchWords(searchBox_->text());
+    if (searchWords_.isEmpty()) {
+        searchStatus_->setText(text(Text::NoWords));
+        return;
+    }
+    if (!searchIndex_)
+        searchIndex_ = std::make_unique<SearchIndex>(*help_.archive, namedPages(help_));
+    const std::vector<int> found = searchIndex_->find(searchBox_->text());
+    if (found.empty()) {
+        searchStatus_->setText(text(Text::NothingFound));
+        return;
+    }
+    searchStatus_->setText(
+        text(Text::TopicsFound).arg(QLocale().toString(static_cast<qlonglong>(found.size()))));
+    // All rows at once: one by one, each would be announced to the view on its own.
+    QStringList titles;
+    titles.reserve(static_cast<qsizetype>(found.size()));
+    for (const int topic : found) {
+        titles << searchIndex_->topics()[topic].title;
+        resultPaths_ << searchIndex_->topics()[topic].path;
+    }
+    results_->addItems(titles);
+}
+
+void HelpWindow::openResult() {
+    QListWidgetItem* item = results_->currentItem();
+    const QList<QListWidgetItem*> selected = results_->selectedItems();
+    if (!selected.isEmpty())
+        item = selected.front();
+    const int row = item ? results_->row(item) : -1;
+    if (row < 0 || row >= resultPaths_.size())
+        return;
+    browser_->openPage(resultPaths_[row], QString(), searchWords_);
+}
 
 void HelpWindow::buildContents() {
     // Iterative, so the depth of the tree never meets the depth of the stack.
@@ -298,15 +890,31 @@ void HelpWindow::buildContents() {
 }
 
 void HelpWindow::buildIndex() {
-    for (int i = 0; i < static_cast<int>(help_.index.size()); ++i) {
-        auto* item = new QListWidgetItem(help_.index[i].keyword, keywords_);
-        item->setData(kKeywordRole, i);
+    // Iterative, as the contents: the depth of the index never meets that of the stack.
+    struct Pending {
+        const std::vector<IndexEntry>* entries;
+        QTreeWidgetItem* parent;
+    };
+    std::vector<Pending> pending{{&help_.index, nullptr}};
+    while (!pending.empty()) {
+        const Pending next = pending.back();
+        pending.pop_back();
+        for (const IndexEntry& entry : *next.entries) {
+            auto* item =
+                next.parent ? new QTreeWidgetItem(next.parent) : new QTreeWidgetItem(keywords_);
+            item->setText(0, entry.keyword);
+            item->setData(0, kKeywordRole, static_cast<int>(keywordEntries_.size()));
+            keywordEntries_.push_back(&entry);
+            if (!entry.children.empty())
+                pending.push_back({&entry.children, item});
+        }
     }
+    keywords_->expandAll();
     connect(filter_, &QLineEdit::textChanged, this, &HelpWindow::filterKeywords);
     connect(filter_, &QLineEdit::returnPressed, this,
             [this] { chooseKeyword(keywords_->currentItem()); });
-    connect(keywords_, &QListWidget::itemClicked, this, &HelpWindow::chooseKeyword);
-    connect(keywords_, &QListWidget::itemActivated, this, &HelpWindow::chooseKeyword);
+    connect(keywords_, &QTreeWidget::itemClicked, this, &HelpWindow::chooseKeyword);
+    connect(keywords_, &QTreeWidget::itemActivated, this, &HelpWindow::chooseKeyword);
     auto openTopic = [this](QListWidgetItem* item) {
         if (item)
             openLocal(item->data(kLocalRole).toString());
@@ -315,28 +923,39 @@ void HelpWindow::buildIndex() {
     connect(topics_, &QListWidget::itemActivated, this, openTopic);
 }
 
-void HelpWindow::filterKeywords(const QString& text) {
-    const QString wanted = text.trimmed();
-    QListWidgetItem* first = nullptr;
-    for (int row = 0; row < keywords_->count(); ++row) {
-        QListWidgetItem* item = keywords_->item(row);
-        const bool shown = item->text().contains(wanted, Qt::CaseInsensitive);
-        item->setHidden(!shown);
-        if (shown && !first)
+void HelpWindow::filterKeywords(const QString& typed) {
+    const QString wanted = typed.trimmed();
+    QTreeWidgetItem* first = nullptr;
+    // A keyword shows when it matches, when one below it does (it is their parent) or
+    // when one above it does (it belongs to that keyword). Returns whether item shows.
+    std::function<bool(QTreeWidgetItem*, bool)> filter = [&](QTreeWidgetItem* item,
+                                                             bool parentMatches) {
+        const bool matches = item->text(0).contains(wanted, Qt::CaseInsensitive);
+        if (matches && !first)
             first = item;
-    }
+        bool below = false;
+        for (int i = 0; i < item->childCount(); ++i)
+            below |= filter(item->child(i), parentMatches || matches);
+        const bool shown = matches || below || parentMatches;
+        item->setHidden(!shown);
+        return shown;
+    };
+    for (int i = 0; i < keywords_->topLevelItemCount(); ++i)
+        filter(keywords_->topLevelItem(i), false);
     keywords_->setCurrentItem(first);
     if (first)
         keywords_->scrollToItem(first);
 }
 
-void HelpWindow::chooseKeyword(QListWidgetItem* item) {
+void HelpWindow::chooseKeyword(QTreeWidgetItem* item) {
     if (!item || item->isHidden())
         return;
-    const int at = item->data(kKeywordRole).toInt();
-    if (at < 0 || at >= static_cast<int>(help_.index.size()))
+    const int at = item->data(0, kKeywordRole).toInt();
+    if (at < 0 || at >= static_cast<int>(keywordEntries_.size()))
         return;
-    const IndexEntry& entry = help_.index[at];
+    const IndexEntry& entry = *keywordEntries_[at];
+    if (entry.topics.empty())
+        return; // a heading for the keywords under it
     topics_->clear();
     if (entry.topics.size() == 1) {
         topicsLabel_->hide();
@@ -344,7 +963,7 @@ void HelpWindow::chooseKeyword(QListWidgetItem* item) {
         openLocal(entry.topics.front().local);
         return;
     }
-    topicsLabel_->setText(tr("Topics for \u201c%1\u201d:").arg(entry.keyword));
+    topicsLabel_->setText(text(Text::TopicsFor).arg(entry.keyword));
     for (const IndexTopic& topic : entry.topics) {
         auto* choice = new QListWidgetItem(topicLabel(topic), topics_);
         choice->setData(kLocalRole, topic.local);
@@ -360,7 +979,7 @@ QString HelpWindow::topicLabel(const IndexTopic& topic) const {
     const QString path = sitemapTarget(*help_.archive, topic.local);
     if (!path.isEmpty()) {
         if (const std::optional<QByteArray> page = help_.archive->read(path)) {
-            const QString title = pageTitle(decodeSitemap(*page));
+            const QString title = pageTitle(decodeArchiveText(*page));
             if (!title.isEmpty())
                 return title;
         }
@@ -388,3 +1007,5 @@ void HelpWindow::pageShown(const QString& path) {
 }
 
 } // namespace zorvane::help
+
+#include "helpwindow.moc"

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <utility>
 
 namespace zorvane::help {
@@ -223,12 +224,21 @@ char32_t numericReference(QStringView digits) {
 
 } // namespace
 
-QString decodeSitemap(const QByteArray& bytes) {
+QString decodeArchiveText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (utf8.hasError())
         return QString::fromLatin1(bytes);
     return text;
+}
+
+char32_t characterReference(QStringView body) {
+    if (body.startsWith(u'#'))
+        return numericReference(body.sliced(1));
+    for (const auto& entity : kEntities)
+        if (body == QStringView(entity.name))
+            return entity.value;
+    return 0;
 }
 
 QString decodeEntities(const QString& text) {
@@ -248,26 +258,11 @@ QString decodeEntities(const QString& text) {
         // A reference is at most a few characters up to its ';'.
         const qsizetype semi = text.indexOf(u';', i + 1);
         if (semi > i + 1 && semi - i <= 10) {
-            const QStringView body = QStringView(text).sliced(i + 1, semi - i - 1);
-            if (body.startsWith(u'#')) {
-                if (const char32_t cp = numericReference(body.sliced(1))) {
-                    out.append(QString::fromUcs4(&cp, 1));
-                    i = semi + 1;
-                    continue;
-                }
-            } else {
-                bool found = false;
-                for (const auto& entity : kEntities) {
-                    if (body == QStringView(entity.name)) {
-                        out.append(QChar(entity.value));
-                        found = true;
-                        break;
-                    }
-                }
-                if (found) {
-                    i = semi + 1;
-                    continue;
-                }
+            if (const char32_t cp =
+                    characterReference(QStringView(text).sliced(i + 1, semi - i - 1))) {
+                out.append(QString::fromUcs4(&cp, 1));
+                i = semi + 1;
+                continue;
             }
         }
         out.append(c);
@@ -324,43 +319,81 @@ std::vector<ContentsEntry> parseContents(const QString& html) {
 }
 
 std::vector<ContentsEntry> parseContents(const QByteArray& bytes) {
-    return parseContents(decodeSitemap(bytes));
+    return parseContents(decodeArchiveText(bytes));
 }
 
+namespace {
+
+// Drops the keywords with neither a topic nor a sub-keyword that stays.
+void pruneIndex(std::vector<IndexEntry>& entries) {
+    for (IndexEntry& entry : entries)
+        pruneIndex(entry.children);
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [](const IndexEntry& e) {
+                                     return e.keyword.isEmpty() ||
+                                            (e.topics.empty() && e.children.empty());
+                                 }),
+                  entries.end());
+}
+
+} // namespace
+
 std::vector<IndexEntry> parseIndex(const QString& html) {
-    std::vector<IndexEntry> entries;
+    std::vector<IndexEntry> root;
+    // As for the contents: the lists being filled, innermost last.
+    std::vector<std::vector<IndexEntry>*> lists{&root};
+    int depth = 0;
     for (Event& event : readEvents(html)) {
-        if (event.kind != Event::Object)
-            continue;
-        // The first Name is the keyword. After it, a Name titles the Local that follows;
-        // a Local with no Name of its own before it is titled by nothing. So both
-        // "Name, Local, Local" and "Name, Name, Local, Name, Local" give two topics.
-        IndexEntry entry;
-        bool haveKeyword = false;
-        QString pendingTitle;
-        for (const auto& [name, value] : event.params) {
-            if (name == u"name") {
-                if (!haveKeyword) {
-                    entry.keyword = value.trimmed();
-                    haveKeyword = true;
-                } else {
-                    pendingTitle = value.trimmed();
-                }
-            } else if (name == u"local") {
-                const QString local = value.trimmed();
-                if (!local.isEmpty())
-                    entry.topics.push_back({pendingTitle, local});
-                pendingTitle.clear();
-            }
+        switch (event.kind) {
+        case Event::ListOpen: {
+            std::vector<IndexEntry>* current = lists.back();
+            ++depth;
+            if (depth < kMaxSitemapDepth && !current->empty())
+                lists.push_back(&current->back().children);
+            else
+                lists.push_back(current);
+            break;
         }
-        if (!entry.keyword.isEmpty() && !entry.topics.empty())
-            entries.push_back(std::move(entry));
+        case Event::ListClose:
+            if (lists.size() > 1) {
+                lists.pop_back();
+                --depth;
+            }
+            break;
+        case Event::Object: {
+            // The first Name is the keyword. After it, a Name titles the Local that
+            // follows; a Local with no Name of its own before it is titled by nothing. So
+            // both "Name, Local, Local" and "Name, Name, Local, Name, Local" give two topics.
+            IndexEntry entry;
+            bool haveKeyword = false;
+            QString pendingTitle;
+            for (const auto& [name, value] : event.params) {
+                if (name == u"name") {
+                    if (!haveKeyword) {
+                        entry.keyword = value.trimmed();
+                        haveKeyword = true;
+                    } else {
+                        pendingTitle = value.trimmed();
+                    }
+                } else if (name == u"local") {
+                    const QString local = value.trimmed();
+                    if (!local.isEmpty())
+                        entry.topics.push_back({pendingTitle, local});
+                    pendingTitle.clear();
+                }
+            }
+            if (!entry.keyword.isEmpty())
+                lists.back()->push_back(std::move(entry));
+            break;
+        }
+        }
     }
-    return entries;
+    pruneIndex(root);
+    return root;
 }
 
 std::vector<IndexEntry> parseIndex(const QByteArray& bytes) {
-    return parseIndex(decodeSitemap(bytes));
+    return parseIndex(decodeArchiveText(bytes));
 }
 
 QStringList linkedStyleSheets(const QString& html) {
@@ -398,6 +431,13 @@ QString pageTitle(const QString& html) {
 int countEntries(const std::vector<ContentsEntry>& entries) {
     int count = 0;
     for (const ContentsEntry& entry : entries)
+        count += 1 + countEntries(entry.children);
+    return count;
+}
+
+int countEntries(const std::vector<IndexEntry>& entries) {
+    int count = 0;
+    for (const IndexEntry& entry : entries)
         count += 1 + countEntries(entry.children);
     return count;
 }

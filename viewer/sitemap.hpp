@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <vector>
 
@@ -26,22 +27,28 @@ struct IndexTopic {
 
 struct IndexEntry {
     QString keyword;
-    std::vector<IndexTopic> topics;
+    std::vector<IndexTopic> topics;   // may be empty for a keyword that heads others
+    std::vector<IndexEntry> children; // its sub-keywords
 };
 
 // Nesting deeper than this is read as if it stayed at this depth.
 constexpr int kMaxSitemapDepth = 64;
 
-// The text of a sitemap: UTF-8 when the bytes are valid UTF-8, otherwise Latin-1.
-QString decodeSitemap(const QByteArray& bytes);
+// The text of an object of the archive (a page, a sitemap, a style sheet, a record of its
+// system information): UTF-8 when the bytes are valid UTF-8, otherwise Latin-1.
+QString decodeArchiveText(const QByteArray& bytes);
 
 // Replaces the character references and the common named entities; unknown ones stay.
 QString decodeEntities(const QString& text);
+// The character a reference names, given what stands between its '&' and ';' ("eacute",
+// "#233", "#xE9"); 0 for none.
+char32_t characterReference(QStringView body);
 
 std::vector<ContentsEntry> parseContents(const QString& html);
 std::vector<ContentsEntry> parseContents(const QByteArray& bytes);
 
-// The keywords in the order of the file, nested keywords following their parent.
+// The keywords in the order of the file, each sub-keyword under the keyword its list
+// follows. A keyword comes with one topic at least, or with sub-keywords.
 std::vector<IndexEntry> parseIndex(const QString& html);
 std::vector<IndexEntry> parseIndex(const QByteArray& bytes);
 
@@ -51,7 +58,8 @@ QStringList linkedStyleSheets(const QString& html);
 // The text of a page's <title>, entities replaced and blanks folded; empty if none.
 QString pageTitle(const QString& html);
 
-// Number of entries in a contents tree, all levels counted.
+// Number of entries in a contents tree or an index, all levels counted.
 int countEntries(const std::vector<ContentsEntry>& entries);
+int countEntries(const std::vector<IndexEntry>& entries);
 
 } // namespace zorvane::help

@@ -20,11 +20,14 @@ namespace zorvane::testing {
 struct HelpCall {
     QString path;
     int command;
+    QString language;
 };
 
 class HelpRecorder : public HelpLauncher {
 public:
-    void open(const QString& path, int command) override { calls.push_back({path, command}); }
+    void open(const QString& path, int command, const QString& language) override {
+        calls.push_back({path, command, language});
+    }
     std::vector<HelpCall> calls;
 };
 
