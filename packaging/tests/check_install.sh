@@ -45,9 +45,10 @@ cat "$report" 2>/dev/null || true
 
 IFS=$'\t' read -r role pid exe titles < <(grep '^planner' "$report") || fail "the planner did not report"
 [[ $exe == "$lib/zorvane" ]] || fail "the planner ran as $exe"
-IFS=$'\t' read -r role pid exe file command titles < <(grep '^viewer' "$report") ||
+IFS=$'\t' read -r role pid exe file command language titles < <(grep '^viewer' "$report") ||
     fail "no help viewer started"
 [[ $exe == "$lib/zorvane-help" ]] || fail "the help viewer that started is $exe"
-[[ $file == "$lib/Help.chm" && $command == 1 ]] || fail "the help viewer was given: $file $command"
+[[ $file == "$lib/Help.chm" && $command == 1 && $language == English ]] ||
+    fail "the help viewer was given: $file $command $language"
 [[ $titles == "window:$title" ]] || fail "the help viewer showed: $titles"
 echo "installed planner opened $file in $exe"
