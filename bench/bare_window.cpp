@@ -1,9 +1,12 @@
 // The floor of a start-up: a Qt Widgets program that shows one empty window and does
 // nothing else. bench/startup.sh times it the same way as the planner.
 //
-// bare_window [WIDTHxHEIGHT]: the window's size in pixels; Qt's default size without one.
+// bare_window [WIDTHxHEIGHT [TEXT]]: the window's size in pixels (Qt's default size
+// without one), and a line of text to show in it, in one label: a window that shows any
+// text at all loads the fonts, which an empty one never does.
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 #include <cstdio>
@@ -23,6 +26,8 @@ int main(int argc, char* argv[]) {
         }
         window.setFixedSize(width, height);
     }
+    if (argc > 2)
+        (new QLabel(QString::fromLocal8Bit(argv[2]), &window))->move(10, 10);
     window.show();
     return QApplication::exec();
 }

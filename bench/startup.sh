@@ -5,8 +5,10 @@
 # each program is started RUNS times (20 unless told), in turns, on a private Xvfb display,
 # and timed by startup_probe from just before it is spawned to its window being mapped; the
 # probe also reads the program's resident memory at that moment. The bare window takes the
-# size of the planner's window as the X server maps it, menu bar included. Every start gets
-# a fresh, empty configuration folder, so no real settings are read or written.
+# size of the planner's window as the X server maps it, menu bar included. A second floor,
+# "bare_text", is the same window showing one line of text: the part of the gap that any
+# window with text pays for its fonts. Every start gets a fresh, empty configuration folder,
+# so no real settings are read or written.
 #
 # With ZORVANE_BASELINE set to another build's zorvane (an earlier version, say), that
 # program takes its turn in every round as well, so before and after are measured in the
@@ -28,8 +30,8 @@ fi
 for program in zorvane bare_window startup_probe; do
     [[ -x $build/$program ]] || { echo "missing $build/$program: build first" >&2; exit 2; }
 done
-names=(zorvane bare_window)
-commands=("$build/zorvane" "$build/bare_window")
+names=(zorvane bare_window bare_text)
+commands=("$build/zorvane" "$build/bare_window" "$build/bare_window")
 if [[ -n ${ZORVANE_BASELINE:-} ]]; then
     [[ -x $ZORVANE_BASELINE ]] || { echo "ZORVANE_BASELINE: no program $ZORVANE_BASELINE" >&2; exit 2; }
     names+=(baseline)
@@ -54,8 +56,9 @@ measure() {
 # The planner's tells the size of its window.
 size=$(measure "$build/zorvane" | awk '{ print $3 }')
 commands[1]="$build/bare_window $size"
+commands[2]="$build/bare_window $size Zoom"
 for command in "${commands[@]}"; do
-    # shellcheck disable=SC2086 # the bare window's size is its second word
+    # shellcheck disable=SC2086 # the bare window's size and text are words of their own
     measure $command >/dev/null
 done
 
