@@ -71,8 +71,7 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zorvane"));
-    zorvane::installLayoutFonts();
+    zorvane::configureApplication();
 
     const int copies = argc > 1 ? std::atoi(argv[1]) : 3;
     QTemporaryDir scratch;
