@@ -131,7 +131,7 @@ FrmMain::FrmMain(LensState& state, Seams& seams)
       state_(state), seams_(seams) {
     setObjectName(QStringLiteral("FrmMain"));
     setFont(layoutFont("MS Sans Serif", 8.25));
-    setWindowIcon(QIcon(QStringLiteral(":/art/appicon.svg")));
+    setWindowIcon(iconFromSvg(QStringLiteral(":/art/appicon.svg"), {16, 32}));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));

@@ -1,4 +1,4 @@
-// startup_probe [--memory] [--title TEXT] PROGRAM [ARGUMENT...]
+// startup_probe [--title TEXT] [--rss] [--memory] PROGRAM [ARGUMENT...]
 //
 // Starts the program once on the X display of $DISPLAY and prints, in milliseconds, the
 // wall time from just before it is spawned to the moment the X server maps its first
@@ -7,15 +7,18 @@
 // first and names it once its work is done is timed to the naming). The probe listens for the map
 // on the root window instead of polling, so the figure is not rounded to a polling period. It
 // expects no window manager (Xvfb as xvfb-run starts it): top-level windows are the root's
-// children. With --memory, the figure is followed by the program's peak memory (resident,
-// KiB, its children included) up to the moment it was ended. Exit status: 0 with a
-// figure, 1 when the program quit or showed nothing in time.
+// children. With --rss, the program is stopped at that moment and the line goes on with its
+// resident memory then, in KiB, and the size of the window, as "WIDTHxHEIGHT". With
+// --memory, the figure is followed instead by the program's peak memory (resident, KiB, its
+// children included) up to the moment it was ended.
+// Exit status: 0 with a figure, 1 when the program quit or showed nothing in time.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -69,6 +72,16 @@ std::string windowTitle(Display* display, Window window) {
     return title;
 }
 
+// The resident memory of a process in KiB, from the kernel's status of it; -1 if unknown.
+long residentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
 // A window may be gone by the time its properties are read; that is no error here.
 int ignoreErrors(Display*, XErrorEvent*) {
     return 0;
@@ -93,19 +106,27 @@ long stop(pid_t child) {
 
 int main(int argc, char* argv[]) {
     const char* wantedTitle = nullptr;
-    bool memory = false;
-    if (argc >= 2 && std::string_view(argv[1]) == "--memory") {
-        memory = true;
-        ++argv;
-        --argc;
-    }
-    if (argc >= 3 && std::string_view(argv[1]) == "--title") {
-        wantedTitle = argv[2];
-        argv += 2;
-        argc -= 2;
+    bool reportMemory = false;
+    bool peakMemory = false;
+    for (;;) {
+        if (argc >= 3 && std::string_view(argv[1]) == "--title") {
+            wantedTitle = argv[2];
+            argv += 2;
+            argc -= 2;
+        } else if (argc >= 2 && std::string_view(argv[1]) == "--rss") {
+            reportMemory = true;
+            ++argv;
+            --argc;
+        } else if (argc >= 2 && std::string_view(argv[1]) == "--memory") {
+            peakMemory = true;
+            ++argv;
+            --argc;
+        } else {
+            break;
+        }
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s [--memory] [--title TEXT] PROGRAM [ARGUMENT...]\n",
+        std::fprintf(stderr, "usage: %s [--title TEXT] [--rss] [--memory] PROGRAM [ARGUMENT...]\n",
                      argv[0]);
         return 2;
     }
@@ -133,23 +154,38 @@ int main(int argc, char* argv[]) {
             XEvent event;
             XNextEvent(display, &event);
             bool shown = false;
+            Window window = None;
             if (event.type == MapNotify && windowPid(display, event.xmap.window) == child) {
-                const Window window = event.xmap.window;
+                window = event.xmap.window;
                 XSelectInput(display, window, PropertyChangeMask);
                 shown = !wantedTitle ||
                         windowTitle(display, window).find(wantedTitle) != std::string::npos;
             } else if (event.type == PropertyNotify && wantedTitle) {
-                shown = windowTitle(display, event.xproperty.window).find(wantedTitle) !=
-                        std::string::npos;
+                window = event.xproperty.window;
+                shown = windowTitle(display, window).find(wantedTitle) != std::string::npos;
             }
             if (shown) {
                 const Clock::time_point mapped = Clock::now();
                 const double ms = std::chrono::duration<double, std::milli>(mapped - start).count();
-                const long peak = stop(child);
-                if (memory)
-                    std::printf("%.3f %ld\n", ms, peak);
-                else
-                    std::printf("%.3f\n", ms);
+                if (reportMemory) {
+                    // Held still while it is measured: a program that goes on would be
+                    // measured a little later than its map.
+                    kill(child, SIGSTOP);
+                    int status = 0;
+                    waitpid(child, &status, WUNTRACED);
+                    XWindowAttributes attributes{};
+                    XGetWindowAttributes(display, window, &attributes);
+                    std::printf("%.3f %ld %dx%d\n", ms, residentKiB(child), attributes.width,
+                                attributes.height);
+                    kill(child, SIGCONT);
+                    stop(child);
+                } else {
+                    const long peak = stop(child);
+                    if (peakMemory)
+                        std::printf("%.3f %ld\n", ms, peak);
+                    else
+                        std::printf("%.3f\n", ms);
+                }
                 XCloseDisplay(display);
                 return 0;
             }

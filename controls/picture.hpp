@@ -3,8 +3,10 @@
 #include <QSize>
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 
+class QIcon;
 class QSvgRenderer;
 class QPainter;
 class QRectF;
@@ -13,22 +15,30 @@ namespace zorvane {
 
 // A picture as the image controls hold it: shared, so copying one control's picture
 // into another shows the very same picture. Drawn from its SVG source at the size it
-// is shown, so it stays crisp at any screen scale.
+// is shown, so it stays crisp at any screen scale. The source is read when the picture
+// is first drawn: the window holds pictures (the car, the building) that start-up
+// never shows.
 class Picture {
 public:
     Picture() = default;
-    // naturalSize is the picture's own size in pixels.
+    // naturalSize is the picture's own size in pixels. A path that names no file raises
+    // a run-time error.
     static Picture fromResource(const QString& path, QSize naturalSize);
 
-    bool isNull() const { return !renderer_; }
+    bool isNull() const { return !source_; }
     QSize naturalSize() const { return natural_; }
     void paint(QPainter& painter, const QRectF& target) const;
 
-    bool operator==(const Picture& other) const { return renderer_ == other.renderer_; }
+    bool operator==(const Picture& other) const { return source_ == other.source_; }
 
 private:
-    std::shared_ptr<QSvgRenderer> renderer_;
+    struct Source;
+    std::shared_ptr<Source> source_;
     QSize natural_;
 };
+
+// A window icon drawn from an SVG file at the given square sizes only, in pixels: a
+// window manager then takes these and asks for no others.
+QIcon iconFromSvg(const QString& path, std::initializer_list<int> sizes);
 
 } // namespace zorvane

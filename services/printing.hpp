@@ -34,19 +34,22 @@ public:
 };
 
 // The platform's print dialog on a printer of its own, kept for the whole run so the
-// user's choice of printer and settings carries over to the next print.
+// user's choice of printer and settings carries over to the next print. The printer is
+// made when it is first needed: it loads the platform's print support, which a run that
+// never prints has no use for.
 //
 // The window is drawn at its size on screen (15 twips, 1/96 inch, to a pixel), shrunk
 // to fit the printable area when larger, at the top-left corner inside the margins.
-// It is painted afresh at the printer's resolution, not copied from the screen and
-// stretched.
+// It is drawn as the controls paint themselves, as paths and text (the pictures from
+// their SVG sources), not copied from the screen or rasterised, so it is as sharp as
+// the printer and its text can be searched and selected.
 class SystemPrintDialog : public PrintDialog {
 public:
     SystemPrintDialog();
     ~SystemPrintDialog() override;
 
     // The printer that the dialog sets up and the window is printed on.
-    QPrinter& printer() { return *printer_; }
+    QPrinter& printer();
 
     void setCancelError(bool on) override { cancelError_ = on; }
     void showPrinter(QWidget* parent) override;

@@ -1,4 +1,5 @@
 #include "support/pictures.hpp"
+#include "support/planner.hpp"
 
 #include <QDir>
 #include <QImage>
@@ -86,6 +87,7 @@ private slots:
     void iconsHaveTransparentCorners_data();
     void iconsHaveTransparentCorners();
     void cameraLensPointsLeft();
+    void windowIconComesInItsTwoSizes();
 };
 
 void TestPictures::everyPictureParsesAtItsSize_data() {
@@ -170,6 +172,25 @@ void TestPictures::cameraLensPointsLeft() {
     QCOMPARE(lensSide(image), Side::Left);
     // The same picture turned round must read the other way, or the measure tells nothing.
     QCOMPARE(lensSide(image.mirrored(true, false)), Side::Right);
+}
+
+void TestPictures::windowIconComesInItsTwoSizes() {
+    // The window manager takes the sizes it is offered, the two of the inventory, and
+    // the picture at each is the application icon's.
+    Planner p;
+    const QIcon icon = p.form().windowIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}}));
+    for (const int size : {16, 32}) {
+        const QImage shown =
+            icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = renderSvg(QStringLiteral(":/art/appicon.svg"), QSize(size, size));
+        QCOMPARE(shown.size(), drawn.size());
+        int unlike = 0; // smoothing may round a pixel's edge differently, no more
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                unlike += differsClearly(shown.pixel(x, y), drawn.pixel(x, y)) ? 1 : 0;
+        QCOMPARE(unlike, 0);
+    }
 }
 
 QTEST_MAIN(TestPictures)

@@ -1,6 +1,7 @@
 #include "model/errors.hpp"
 #include "services/printing.hpp"
 #include "support/dialogguard.hpp"
+#include "support/pdf.hpp"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,15 +12,14 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
 
 using namespace zorvane;
+using namespace zorvane::testing;
 
 namespace {
 
@@ -104,37 +104,6 @@ protected:
     }
 };
 
-// The tools' output; a tool that is missing or fails fails the test.
-QByteArray runTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        const QString message = QString("%1 failed: %2 %3")
-                                    .arg(program, process.errorString(),
-                                         QString::fromLocal8Bit(process.readAllStandardError()));
-        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
-        return {};
-    }
-    return process.readAllStandardOutput();
-}
-
-int pageCount(const QString& pdf) {
-    const QByteArray info = runTool("pdfinfo", {pdf});
-    const QRegularExpressionMatch m =
-        QRegularExpression("^Pages:\\s+(\\d+)$", QRegularExpression::MultilineOption)
-            .match(QString::fromUtf8(info));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QImage rasterise(const QString& pdf, int page, int dpi) {
-    const QString root = QString("%1-%2-%3").arg(pdf).arg(page).arg(dpi);
-    const QString number = QString::number(page);
-    runTool("pdftoppm", {"-png", "-r", QString::number(dpi), "-f", number, "-l", number,
-                         "-singlefile", pdf, root});
-    return QImage(root + ".png");
-}
-
 // The bounding box of the pixels within region that pass the test.
 template <typename Test> QRect boxOf(const QImage& image, QRect region, Test test) {
     QRect box;
@@ -151,18 +120,6 @@ bool isInk(const QColor& c) {
 }
 bool isDark(const QColor& c) {
     return qGray(c.rgb()) < 128;
-}
-
-// The resolutions of the pictures embedded in a page, from pdfimages' listing.
-QList<int> imageResolutions(const QString& pdf, int page) {
-    const QString number = QString::number(page);
-    const QStringList lines =
-        QString::fromUtf8(runTool("pdfimages", {"-list", "-f", number, "-l", number, pdf}))
-            .split('\n', Qt::SkipEmptyParts);
-    QList<int> resolutions;
-    for (const QString& line : lines.mid(2))
-        resolutions << line.split(' ', Qt::SkipEmptyParts).value(12).toInt();
-    return resolutions;
 }
 
 } // namespace
@@ -182,6 +139,7 @@ private slots:
     void anErrorBeforeTheTrapPropagates();
 
     void printsOnePdfPagePerCopy();
+    void clipsEachControlToItsContainer();
     void placesTheWindowAtTheTopLeftOfThePage_data();
     void placesTheWindowAtTheTopLeftOfThePage();
     void cancelInTheDialogWritesNothing();
@@ -297,14 +255,14 @@ void TestPrinting::printsOnePdfPagePerCopy() {
     QCOMPARE(dialog.shown, 1);
     QCOMPARE(dialog.parent, &window);
     QVERIFY(dialog.offeredPrintToFile);
-    QCOMPARE(pageCount(pdf), 3);
+    QCOMPARE(pdfPageCount(pdf), 3);
     // Left at three, a printer that makes copies itself would repeat each page.
     QCOMPARE(dialog.printer().copyCount(), 1);
 
     // The page shows the window: the caption's letters lie where and as large as on
     // screen (at 96 dots to the inch a printed pixel of the window is a screen pixel).
     const QImage screen = window.grab().toImage();
-    const QImage page = rasterise(pdf, 1, 96);
+    const QImage page = rasterisePdfPage(pdf, 1, 96);
     const QPoint origin = dialog.printer().pageLayout().paintRectPoints().topLeft() * 96 / 72;
     const QRect caption(20, 20, 200, 20);
     const QRect onScreen = boxOf(screen, caption, isDark);
@@ -321,14 +279,49 @@ void TestPrinting::printsOnePdfPagePerCopy() {
                             .arg(onScreen.y())
                             .arg(onScreen.width())
                             .arg(onScreen.height())));
-    QCOMPARE(rasterise(pdf, 2, 96), page);
-    QCOMPARE(rasterise(pdf, 3, 96), page);
+    QCOMPARE(rasterisePdfPage(pdf, 2, 96), page);
+    QCOMPARE(rasterisePdfPage(pdf, 3, 96), page);
 
-    // Drawn for the printer, not a screen grab stretched: no picture on the page has
-    // fewer dots to the inch than the printer.
-    for (int resolution : imageResolutions(pdf, 1))
-        QVERIFY2(resolution >= dialog.printer().resolution() * 9 / 10,
-                 qPrintable(QString("a picture of %1 dpi").arg(resolution)));
+    // Drawn, not pasted: no bitmap on the page, and its text is text.
+    QCOMPARE(pdfImages(pdf, 1).size(), 0);
+    const QString text = pdfText(pdf, 1);
+    for (const QString& shown : {kCaption, QStringLiteral("47.9"), QStringLiteral("Reset")})
+        QVERIFY2(text.contains(shown), qPrintable(shown));
+}
+
+void TestPrinting::clipsEachControlToItsContainer() {
+    // A black panel much larger than the box that holds it, as a picture larger than its
+    // frame: on paper as on screen, only the box's rectangle shows it.
+    StandInWindow window;
+    auto* box = new QWidget(&window);
+    box->setGeometry(200, 150, 120, 80);
+    auto* panel = new QWidget(box);
+    panel->setGeometry(-60, -40, 400, 300);
+    panel->setAutoFillBackground(true);
+    QPalette black = panel->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    panel->setPalette(black);
+    box->show();
+    ScriptedSystemDialog dialog;
+    const QString pdf = dir_.filePath("clipped.pdf");
+    dialog.printer().setOutputFormat(QPrinter::PdfFormat);
+    dialog.printer().setOutputFileName(pdf);
+    dialog.chosenCopies = 1;
+
+    printScreen(&window, dialog);
+
+    const QImage page = rasterisePdfPage(pdf, 1, 96);
+    const QPoint origin = dialog.printer().pageLayout().paintRectPoints().topLeft() * 96 / 72;
+    // Around the box, clear of the other controls.
+    const QRect around(110, 135, 290, 165);
+    const QRect ink = boxOf(page, around.translated(origin), isDark).translated(-origin);
+    QVERIFY2((ink.topLeft() - box->geometry().topLeft()).manhattanLength() <= 2 &&
+                 (ink.bottomRight() - box->geometry().bottomRight()).manhattanLength() <= 2,
+             qPrintable(QString("black at %1,%2 %3x%4")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())));
 }
 
 void TestPrinting::placesTheWindowAtTheTopLeftOfThePage_data() {
@@ -353,9 +346,9 @@ void TestPrinting::placesTheWindowAtTheTopLeftOfThePage() {
 
     printScreen(&window, dialog);
 
-    QCOMPARE(pageCount(pdf), 1);
+    QCOMPARE(pdfPageCount(pdf), 1);
     const QRect area = dialog.printer().pageLayout().paintRectPoints();
-    const QRect ink = boxOf(rasterise(pdf, 1, 72), QRect(0, 0, 10000, 10000), isInk);
+    const QRect ink = boxOf(rasterisePdfPage(pdf, 1, 72), QRect(0, 0, 10000, 10000), isInk);
     // 96 pixels to the inch on screen, 72 points to the inch on paper.
     const QSizeF expected = shrunk ? QSizeF(windowSize).scaled(area.size(), Qt::KeepAspectRatio)
                                    : QSizeF(windowSize) * 0.75;
@@ -403,7 +396,7 @@ void TestPrinting::theDialogReopensWithTheLastCopyCount() {
     dialog.chosenCopies = 2;
     printScreen(&window, dialog);
     QCOMPARE(dialog.offeredCopies, 3);
-    QCOMPARE(pageCount(dir_.filePath("second.pdf")), 2);
+    QCOMPARE(pdfPageCount(dir_.filePath("second.pdf")), 2);
 }
 
 void TestPrinting::aPrinterThatCannotStartEndsQuietly() {
@@ -420,7 +413,7 @@ void TestPrinting::aPrinterThatCannotStartEndsQuietly() {
     const QString pdf = dir_.filePath("after-failure.pdf");
     dialog.printer().setOutputFileName(pdf);
     printScreen(&window, dialog);
-    QCOMPARE(pageCount(pdf), 2);
+    QCOMPARE(pdfPageCount(pdf), 2);
 }
 
 QTEST_MAIN(TestPrinting)
