@@ -195,7 +195,7 @@ void TestBrandPrint::realPrintOfTheWindowGivesOnePagePerCopy() {
     // outline and keeps the style's little arrow bitmaps as JPEG. A pixel therefore counts
     // as matched when one within a pixel of it on the other side is within an eighth of
     // the range on every channel, and 1 % of the pixels may stay unmatched (0.5 % do here).
-    // A part of the window missing, moved or scaled fails: the monitor alone is 9 %.
+    // A part of the window missing, moved or scaled fails: the monitor alone is 15 %.
     const QImage screen = f.grab().toImage();
     for (int page = 1; page <= 3; ++page) {
         const QImage paper =
