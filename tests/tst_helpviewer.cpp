@@ -37,7 +37,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QtEndian>
 
 #include <atomic>
 #include <chrono>
@@ -304,6 +303,8 @@ private slots:
     void entities_data();
     void entities();
     void pagePieces();
+    void pageBytes_data();
+    void pageBytes();
     void archivePaths_data();
     void archivePaths();
     void startTab_data();
@@ -553,6 +554,26 @@ void TestHelpViewer::pagePieces() {
     // Bytes that are not UTF-8 are read as Latin-1.
     QCOMPARE(decodeArchiveText(QByteArray("caf\xc3\xa9")), QStringLiteral("caf\u00e9"));
     QCOMPARE(decodeArchiveText(QByteArray("caf\xe9")), QStringLiteral("caf\u00e9"));
+}
+
+void TestHelpViewer::pageBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("page");
+    QTest::newRow("a page") << QByteArray("<html><p>x</p></html>") << true;
+    QTest::newRow("byte order mark and blanks first") << QByteArray("\xEF\xBB\xBF \r\n<p>") << true;
+    QTest::newRow("tabs, form feeds, an old end-of-file mark")
+        << QByteArray("<p>\ta\fb</p>\r\n\x1A") << true;
+    QTest::newRow("Latin-1 letters") << QByteArray("<p>caf\xE9</p>") << true;
+    QTest::newRow("text before the first tag") << QByteArray("not a page <p>") << false;
+    QTest::newRow("a NUL") << QByteArray("<p>a\0b</p>", 11) << false;
+    QTest::newRow("control characters") << QByteArray("<p>a\x01\x04b</p>") << false;
+    QTest::newRow("nothing") << QByteArray() << false;
+}
+
+void TestHelpViewer::pageBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, page);
+    QCOMPARE(looksLikeHtml(bytes), page);
 }
 
 void TestHelpViewer::archivePaths_data() {
@@ -1109,7 +1130,10 @@ void TestHelpViewer::readingCheck_data() {
     QTest::addColumn<int>("outcome");
     const QByteArray good = fileBytes(kFixtureFile);
     const auto le32 = [&good](qsizetype at) {
-        return qFromLittleEndian<quint32>(good.constData() + at);
+        quint32 value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = value << 8 | quint8(good.at(at + i));
+        return value;
     };
     QTest::newRow("intact") << good << 10000 << int(ReadingOutcome::Read);
     QTest::newRow("missing") << QByteArray() << 10000 << int(ReadingOutcome::Refused);
@@ -1129,7 +1153,8 @@ void TestHelpViewer::readingCheck_data() {
     const qsizetype chunk = directory + le32(directory + 8) +
                             qsizetype(le32(directory + 0x10)) * le32(directory + 0x20);
     QVERIFY(good.mid(chunk, 4) == "PMGL");
-    qToLittleEndian<quint32>(le32(directory + 0x20), loops.data() + chunk + 16);
+    for (int i = 0; i < 4; ++i) // the first chunk's number, little-endian
+        loops[chunk + 16 + i] = char(le32(directory + 0x20) >> (8 * i));
     QTest::newRow("chmlib goes round") << loops << 300 << int(ReadingOutcome::TimedOut);
 }
 

@@ -268,7 +268,9 @@ std::optional<QByteArray> ChmArchive::read(const QString& path, QString* error) 
         return fail(text(Text::NotInFile).arg(path));
     if (ui.length > static_cast<LONGUINT64>(kMaxObjectSize))
         return fail(text(Text::DamagedImpossibleSize).arg(path));
-    QByteArray data(static_cast<qsizetype>(ui.length), Qt::Uninitialized);
+    // Zeros, not whatever the memory held: chmlib can report the whole length read from a
+    // damaged file without writing it all, and a NUL is what the checks of pages see.
+    QByteArray data(static_cast<qsizetype>(ui.length), '\0');
     if (ui.length == 0)
         return data;
     const LONGINT64 got =

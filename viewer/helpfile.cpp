@@ -36,8 +36,14 @@ QString firstLocal(const ChmArchive& archive, const std::vector<ContentsEntry>& 
 } // namespace
 
 bool looksLikeHtml(const QByteArray& bytes) {
-    if (bytes.contains('\0'))
-        return false;
+    // Control characters other than blanks (and the end-of-file mark of old editors) have
+    // no place in a page or a sitemap; damaged compressed data decodes to them, or, read
+    // into fresh memory, to NULs.
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f' && u != 0x1A)
+            return false;
+    }
     QByteArrayView rest(bytes);
     if (rest.startsWith("\xEF\xBB\xBF"))
         rest = rest.sliced(3);

@@ -24,8 +24,9 @@ struct HelpFile {
 std::optional<HelpFile> loadHelpFile(const QString& fileName, QString* error);
 
 // Whether an object read from the archive can be an HTML page or sitemap: it starts
-// with a tag and holds no NUL bytes. A damaged archive can hand back the right number
-// of zeros, or bytes from the middle of another object, without reporting an error.
+// with a tag and holds no control characters but blanks. A damaged archive can hand back
+// the right number of zeros, garbage, or bytes from the middle of another object, without
+// reporting an error.
 bool looksLikeHtml(const QByteArray& bytes);
 
 // The archive path of a sitemap's "Local" value, written relative to the root.
