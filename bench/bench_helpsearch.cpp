@@ -7,7 +7,8 @@
 // of the contents' titles, taken across the whole file: single words, pairs and more.
 // Prints, in milliseconds and KiB:
 //   open=  loading the file (the checking child included)   window= the window made and shown
-//   first= the first search   later_median= later_max= over the later searches (found= their
+//   first= the first search (first_cpu= the processor time it took)
+//   later_median= later_max= over the later searches (found= their
 //   results, summed)   rss_window= peak memory before searching   rss_end= peak memory at the end
 
 #include "viewer/helpfile.hpp"
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <time.h>
 
 using namespace zorvane::help;
 using Clock = std::chrono::steady_clock;
@@ -38,6 +40,14 @@ public:
 
 double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The processor time this thread has had, in milliseconds: the figure that other programs
+// on a busy machine do not inflate.
+double cpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 long peakKiB() {
@@ -118,7 +128,9 @@ int main(int argc, char* argv[]) {
         window.search();
         return msSince(began);
     };
+    const double firstCpuStart = cpuMs();
     const double first = search(queries.front());
+    const double firstCpu = cpuMs() - firstCpuStart;
     std::vector<double> later;
     long found = 0;
     for (int round = 0; round < 5; ++round) {
@@ -128,9 +140,9 @@ int main(int argc, char* argv[]) {
         }
     }
     std::sort(later.begin(), later.end());
-    std::printf("open=%.1f window=%.1f first=%.1f later_median=%.2f later_max=%.2f "
-                "searches=%zu found=%ld rss_window=%ld rss_end=%ld\n",
-                open, shown, first, later[later.size() / 2], later.back(), later.size(), found,
-                rssWindow, peakKiB());
+    std::printf("open=%.1f window=%.1f first=%.1f first_cpu=%.1f later_median=%.2f "
+                "later_max=%.2f searches=%zu found=%ld rss_window=%ld rss_end=%ld\n",
+                open, shown, first, firstCpu, later[later.size() / 2], later.back(), later.size(),
+                found, rssWindow, peakKiB());
     return 0;
 }
