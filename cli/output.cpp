@@ -144,6 +144,8 @@ public:
                 o += text;
                 return;
             }
+            if (text.empty())
+                return; // an empty view may hold no pointer, which memcpy must not get
             std::memcpy(row.data() + used, text.data(), text.size());
             used += text.size();
         };
