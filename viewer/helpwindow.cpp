@@ -867,19 +867,26 @@ void HelpWindow::buildContents() {
         const std::vector<ContentsEntry>* entries;
         QTreeWidgetItem* parent;
     };
+    // The items are made apart from the tree and handed to it at once: one by one, each
+    // would be announced to the view on its own.
+    QList<QTreeWidgetItem*> top;
     std::vector<Pending> pending{{&help_.contents, nullptr}};
     while (!pending.empty()) {
         const Pending next = pending.back();
         pending.pop_back();
         for (const ContentsEntry& entry : *next.entries) {
-            auto* item =
-                next.parent ? new QTreeWidgetItem(next.parent) : new QTreeWidgetItem(contents_);
+            auto* item = new QTreeWidgetItem;
             item->setText(0, entry.title.isEmpty() ? entry.local : entry.title);
             item->setData(0, kLocalRole, entry.local);
+            if (next.parent)
+                next.parent->addChild(item);
+            else
+                top << item;
             if (!entry.children.empty())
                 pending.push_back({&entry.children, item});
         }
     }
+    contents_->addTopLevelItems(top);
     contents_->expandAll();
     auto open = [this](QTreeWidgetItem* item) {
         if (item)
@@ -895,13 +902,17 @@ void HelpWindow::buildIndex() {
         const std::vector<IndexEntry>* entries;
         QTreeWidgetItem* parent;
     };
+    QList<QTreeWidgetItem*> top;
     std::vector<Pending> pending{{&help_.index, nullptr}};
     while (!pending.empty()) {
         const Pending next = pending.back();
         pending.pop_back();
         for (const IndexEntry& entry : *next.entries) {
-            auto* item =
-                next.parent ? new QTreeWidgetItem(next.parent) : new QTreeWidgetItem(keywords_);
+            auto* item = new QTreeWidgetItem;
+            if (next.parent)
+                next.parent->addChild(item);
+            else
+                top << item;
             item->setText(0, entry.keyword);
             item->setData(0, kKeywordRole, static_cast<int>(keywordEntries_.size()));
             keywordEntries_.push_back(&entry);
@@ -909,6 +920,7 @@ void HelpWindow::buildIndex() {
                 pending.push_back({&entry.children, item});
         }
     }
+    keywords_->addTopLevelItems(top);
     keywords_->expandAll();
     connect(filter_, &QLineEdit::textChanged, this, &HelpWindow::filterKeywords);
     connect(filter_, &QLineEdit::returnPressed, this,
