@@ -131,7 +131,8 @@ FrmMain::FrmMain(LensState& state, Seams& seams)
       state_(state), seams_(seams) {
     setObjectName(QStringLiteral("FrmMain"));
     setFont(layoutFont("MS Sans Serif", 8.25));
-    setWindowIcon(iconFromSvg(QStringLiteral(":/art/appicon.svg"), {16, 32}));
+    setWindowIcon(iconFromPng(
+        {QStringLiteral(":/art/appicon-16.png"), QStringLiteral(":/art/appicon-32.png")}));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));

@@ -140,6 +140,13 @@ public:
     void SetCaption(const QString& caption) override;
     QColor BackColor() const;
     void SetBackColor(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    static constexpr int kBorderTop = 6, kCaptionLeft = 6;
+    bool border_;
 };
 
 // Shows a picture stretched over its rectangle or at the picture's natural size.

@@ -93,9 +93,13 @@ void HyperlinkLabel::setDisplayStyle(Style style) {
 
 void HyperlinkLabel::setPicture(LinkState state, const QString& path) {
     Picture& picture = pictures_[indexOf(state)];
-    std::unique_ptr<QSvgRenderer> renderer;
-    if (!path.isEmpty()) {
-        renderer = std::make_unique<QSvgRenderer>(path);
+    std::shared_ptr<QSvgRenderer> renderer;
+    // A file another state shows already is not read again.
+    for (const Picture& other : pictures_)
+        if (!path.isEmpty() && other.path == path && other.renderer)
+            renderer = other.renderer;
+    if (!path.isEmpty() && !renderer) {
+        renderer = std::make_shared<QSvgRenderer>(path);
         if (!renderer->isValid())
             throw RuntimeError(ErrorNumber::ToolkitFailure,
                                "Invalid picture: " + path.toStdString());

@@ -91,7 +91,7 @@ protected:
 private:
     struct Picture {
         QString path;
-        std::unique_ptr<QSvgRenderer> renderer;
+        std::shared_ptr<QSvgRenderer> renderer; // shared by the states that show one file
     };
 
     void setPicture(LinkState state, const QString& path);

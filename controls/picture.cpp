@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -32,16 +33,17 @@ void Picture::paint(QPainter& painter, const QRectF& target) const {
     source_->renderer->render(&painter, target);
 }
 
-QIcon iconFromSvg(const QString& path, std::initializer_list<int> sizes) {
-    QSvgRenderer renderer(path);
+QIcon iconFromPng(std::initializer_list<QString> paths) {
     QIcon icon;
-    for (const int size : sizes) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+    for (const QString& path : paths) {
+        // Named as PNG and not guessed: guessing asks every image plugin installed, and
+        // loads each of them, before it tries the PNG reader built into Qt.
+        QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (image.isNull())
+            throw RuntimeError(ErrorNumber::ToolkitFailure, "Invalid picture: " + path.toStdString());
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

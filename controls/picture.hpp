@@ -37,8 +37,9 @@ private:
     QSize natural_;
 };
 
-// A window icon drawn from an SVG file at the given square sizes only, in pixels: a
-// window manager then takes these and asks for no others.
-QIcon iconFromSvg(const QString& path, std::initializer_list<int> sizes);
+// A window icon of the given PNG files, one per size, and of no other sizes: a window
+// manager then takes these and asks for no others. Throws RuntimeError when one cannot be
+// read.
+QIcon iconFromPng(std::initializer_list<QString> paths);
 
 } // namespace zorvane

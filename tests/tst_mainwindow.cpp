@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QToolButton>
 #include <numeric>
 
 using namespace zorvane;
@@ -49,6 +50,8 @@ private slots:
     void everyFocusableControlHasAName();
     void tabPositionsRunWithoutGaps();
     void tabFollowsTheTabPositions();
+    void frameCaptionsBreakTheirBorders();
+    void menuBarOverflowKeepsItsIcon();
 };
 
 void TestMainWindow::firstStart() {
@@ -469,6 +472,63 @@ void TestMainWindow::tabFollowsTheTabPositions() {
         visited << f.focusWidget()->objectName();
     }
     QCOMPARE(visited, expected);
+}
+
+void TestMainWindow::frameCaptionsBreakTheirBorders() {
+    // Each captioned frame is outlined, and its caption sits in the top edge: the line
+    // stops before the caption and goes on after it, in English as in the longer German.
+    Planner p;
+    FrmMain& f = p.form();
+    for (MenuItem* language : {f.MnuEnglish, f.MnuDeutsch}) {
+        choose(language);
+        for (Frame* frame : {f.FraCCD, f.FraObject, f.FraLens, f.FraAOV}) {
+            const QString name = frame->objectName() + " " + frame->title();
+            const QImage image = frame->grab().toImage();
+            const QColor border = frame->palette().color(QPalette::Mid);
+            const auto isBorder = [&](int x, int y) {
+                const QColor c = image.pixelColor(x, y);
+                return std::abs(c.red() - border.red()) + std::abs(c.green() - border.green()) +
+                           std::abs(c.blue() - border.blue()) < 24;
+            };
+            const int top = 6, right = image.width() - 1, bottom = image.height() - 1;
+            // The outline: left, right and bottom edges whole, corners apart.
+            for (int y = top + 3; y < bottom - 2; ++y)
+                QVERIFY2(isBorder(0, y) && isBorder(right, y), qPrintable(name));
+            for (int x = 3; x < right - 2; ++x)
+                QVERIFY2(isBorder(x, bottom), qPrintable(name));
+            // The top edge: a run from each corner, and between them the gap, which the
+            // caption's letters cross.
+            int gapStart = 3, gapEnd = right - 3;
+            while (gapStart < right && isBorder(gapStart, top))
+                ++gapStart;
+            while (gapEnd > gapStart && isBorder(gapEnd - 1, top))
+                --gapEnd;
+            const int caption = QFontMetrics(frame->font()).horizontalAdvance(frame->title());
+            QVERIFY2(gapStart >= 5 && gapStart <= 7, qPrintable(name));
+            QVERIFY2(gapEnd - gapStart >= caption + 4, qPrintable(name));
+            QVERIFY2(gapEnd - gapStart <= caption + 8, qPrintable(name));
+            // The caption is drawn in that gap, in the frame's text colour.
+            int dark = 0;
+            for (int y = 0; y < top + 6; ++y)
+                for (int i = gapStart; i < gapEnd; ++i)
+                    dark += qGray(image.pixel(i, y)) < 96 ? 1 : 0;
+            QVERIFY2(dark > caption, qPrintable(name));
+        }
+    }
+}
+
+void TestMainWindow::menuBarOverflowKeepsItsIcon() {
+    // The menu bar's overflow button, shown when the menus do not fit, shows the style's
+    // own arrow, though the planner only reads that picture when it is first drawn.
+    Planner p;
+    auto* button = p.form().menuBar()->findChild<QToolButton*>();
+    QVERIFY(button);
+    const QIcon expected =
+        QApplication::style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QImage shown = button->icon().pixmap(16, 16).toImage();
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+             expected.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,5 +1,7 @@
 #include "support/planner.hpp"
 
+#include "controls/style.hpp"
+
 #include <QAction>
 #include <QFile>
 #include <QSettings>
@@ -42,7 +44,8 @@ QString SettingsFolder::stored(const QString& key) const {
 Planner::Planner(Options options)
     : ownFolder_(options.folder ? nullptr : std::make_unique<SettingsFolder>()),
       settings(options.folder ? *options.folder : *ownFolder_) {
-    installLayoutFonts(); // as main() does
+    installLayoutStyle(); // as main() does
+    installLayoutFonts();
     if (options.settings)
         settings.write(*options.settings);
     previousReporter_ = setFatalErrorReporter([this](const RuntimeError& e) {
