@@ -1,7 +1,6 @@
 #include "app/program.hpp"
 
-#include "platform/urlopener.hpp"
-#include "services/htmlhelp.hpp"
+#include "platform/fontwarmup.hpp"
 #include "services/printing.hpp"
 #include "settings/qsettings_store.hpp"
 
@@ -42,21 +41,16 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
+    zorvane::FontConfigWarmUp fonts; // while the application connects to the display
     QApplication app(argc, argv);
+    fonts.join();
     zorvane::configureApplication();
     // The desktop entry's name: Wayland desktops find the window's icon through it.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.velmora.Zorvane"));
 
     zorvane::QSettingsStore store;
     zorvane::SystemPrintDialog printDialog; // kept for the run: it remembers the printer
-    zorvane::Seams seams;
-    seams.store = &store;
-    seams.help = &zorvane::systemHelpLauncher();
-    seams.notifier = &zorvane::messageBoxNotifier();
-    seams.urls = &zorvane::desktopUrlOpener();
-    seams.print = &printDialog;
-
-    zorvane::Program program(seams);
+    zorvane::Program program(zorvane::desktopSeams(store, printDialog));
     if (!program.Main())
         return 1;
     return QApplication::exec();

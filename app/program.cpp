@@ -4,7 +4,10 @@
 #include "app/frmmain.hpp"
 
 #include "controls/event.hpp"
+#include "controls/style.hpp"
 #include "controls/twips.hpp"
+#include "platform/urlopener.hpp"
+#include "services/htmlhelp.hpp"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -32,6 +35,7 @@ void configureApplication() {
     QApplication::setApplicationVersion(QStringLiteral("1.0.9"));
     // No display name: Qt would add it to every title in the title bar, and the windows'
     // titles read exactly as laid out.
+    installLayoutStyle();
     installLayoutFonts();
     installToolkitTranslations(QLocale::system());
     // The layout's fixed colours (the black name, the blue tagline, the black monitor) are
@@ -52,6 +56,16 @@ bool installToolkitTranslations(const QLocale& locale) {
 Notifier& messageBoxNotifier() {
     static MessageBoxNotifier notifier;
     return notifier;
+}
+
+Seams desktopSeams(SettingsStore& store, PrintDialog& print) {
+    Seams seams;
+    seams.store = &store;
+    seams.help = &systemHelpLauncher();
+    seams.notifier = &messageBoxNotifier();
+    seams.urls = &desktopUrlOpener();
+    seams.print = &print;
+    return seams;
 }
 
 Program::Program(Seams s) : seams(s) {}

@@ -24,6 +24,10 @@ bool installToolkitTranslations(const QLocale& locale);
 // The notifier that shows a warning in a message box.
 Notifier& messageBoxNotifier();
 
+// The seams of a run on the desktop: help through the help viewer, warnings in message
+// boxes, addresses through the desktop, and the caller's settings store and print dialog.
+Seams desktopSeams(SettingsStore& store, PrintDialog& print);
+
 // One run of the planner: its state, its windows and the seams it talks through.
 class Program {
 public:

@@ -12,8 +12,6 @@
 
 #include "app/frmmain.hpp"
 #include "app/program.hpp"
-#include "platform/urlopener.hpp"
-#include "services/htmlhelp.hpp"
 #include "services/printing.hpp"
 #include "settings/qsettings_store.hpp"
 
@@ -80,13 +78,7 @@ int main(int argc, char* argv[]) {
 
     zorvane::QSettingsStore store;
     AcceptingDialog printDialog(copies, pdf);
-    zorvane::Seams seams;
-    seams.store = &store;
-    seams.help = &zorvane::systemHelpLauncher();
-    seams.notifier = &zorvane::messageBoxNotifier();
-    seams.urls = &zorvane::desktopUrlOpener();
-    seams.print = &printDialog;
-    zorvane::Program program(seams);
+    zorvane::Program program(zorvane::desktopSeams(store, printDialog));
     if (!program.Main())
         return 1;
     zorvane::FrmMain& form = *program.lens.MainForm;

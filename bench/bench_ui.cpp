@@ -5,8 +5,6 @@
 
 #include "app/frmmain.hpp"
 #include "app/program.hpp"
-#include "platform/urlopener.hpp"
-#include "services/htmlhelp.hpp"
 #include "services/printing.hpp"
 #include "settings/qsettings_store.hpp"
 
@@ -30,12 +28,7 @@ class Planner {
 public:
     Planner() {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-        services_.store = &store_;
-        services_.help = &zorvane::systemHelpLauncher();
-        services_.notifier = &zorvane::messageBoxNotifier();
-        services_.urls = &zorvane::desktopUrlOpener();
-        services_.print = &printDialog_;
-        program_ = std::make_unique<zorvane::Program>(services_);
+        program_ = std::make_unique<zorvane::Program>(zorvane::desktopSeams(store_, printDialog_));
         started_ = program_->Main();
         if (started_)
             QApplication::processEvents(); // the first paint is no part of any key
@@ -47,7 +40,6 @@ private:
     QTemporaryDir settingsDir_;
     zorvane::QSettingsStore store_;
     zorvane::SystemPrintDialog printDialog_;
-    zorvane::Seams services_;
     std::unique_ptr<zorvane::Program> program_;
     bool started_ = false;
 };
@@ -154,8 +146,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zorvane"));
-    zorvane::installLayoutFonts();
+    zorvane::configureApplication(); // as main() does
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

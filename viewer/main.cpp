@@ -3,6 +3,7 @@
 // key ("English", "Francais", "Espanol", "Italiano", "Deutsch", "Portuguese"); without
 // one, or with another text, the viewer speaks the system's language.
 
+#include "platform/fontwarmup.hpp"
 #include "viewer/helpwindow.hpp"
 #include "viewer/viewertexts.hpp"
 
@@ -32,7 +33,9 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    zorvane::FontConfigWarmUp fonts; // while the application connects to the display
     QApplication app(argc, argv);
+    fonts.join();
     QApplication::setApplicationName(QStringLiteral("zorvane-help"));
     // The planner's desktop entry and icon: the viewer is part of it on the desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.velmora.Zorvane"));
