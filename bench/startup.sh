@@ -12,7 +12,13 @@
 #
 # With ZORVANE_BASELINE set to another build's zorvane (an earlier version, say), that
 # program takes its turn in every round as well, so before and after are measured in the
-# same run on the same machine.
+# same run on the same machine. Several, separated by colons, are named baseline,
+# baseline2, baseline3 and so on.
+#
+# With ZORVANE_SESSION_BUS=1 the run has a D-Bus session bus of its own, as a desktop
+# session has. Without one, the first accessibility event of any Qt program that shows a
+# text (the planner, bare_text) makes libdbus try to start a bus, which costs those starts
+# a few milliseconds that no desktop start pays.
 #
 # Prints, for each program, the median time with its quartiles and the median resident
 # memory at the map, and both as ratios to the bare window.
@@ -24,7 +30,9 @@ build=${ZORVANE_BUILD_DIR:-$root/build}
 
 if [[ -z ${ZORVANE_STARTUP_ON_XVFB:-} ]]; then
     export ZORVANE_STARTUP_ON_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "${BASH_SOURCE[0]}" "$@"
+    session=()
+    [[ ${ZORVANE_SESSION_BUS:-} == 1 ]] && session=(dbus-run-session --)
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "${session[@]}" bash "${BASH_SOURCE[0]}" "$@"
 fi
 
 for program in zorvane bare_window startup_probe; do
@@ -33,9 +41,13 @@ done
 names=(zorvane bare_window bare_text)
 commands=("$build/zorvane" "$build/bare_window" "$build/bare_window")
 if [[ -n ${ZORVANE_BASELINE:-} ]]; then
-    [[ -x $ZORVANE_BASELINE ]] || { echo "ZORVANE_BASELINE: no program $ZORVANE_BASELINE" >&2; exit 2; }
-    names+=(baseline)
-    commands+=("$ZORVANE_BASELINE")
+    IFS=: read -r -a baselines <<<"$ZORVANE_BASELINE"
+    for ((k = 0; k < ${#baselines[@]}; ++k)); do
+        program=${baselines[k]}
+        [[ -x $program ]] || { echo "ZORVANE_BASELINE: no program $program" >&2; exit 2; }
+        if ((k == 0)); then names+=(baseline); else names+=("baseline$((k + 1))"); fi
+        commands+=("$program")
+    done
 fi
 
 unset QT_QPA_PLATFORM
@@ -86,6 +98,7 @@ stats() {
 read -r floor_ms _ _ < <(stats 1 "$scratch/bare_window")
 read -r floor_kib _ _ < <(stats 2 "$scratch/bare_window")
 printf 'runs each: %d, in turns; window %s (the planner'"'"'s as mapped, and the bare one'"'"'s)\n' "$runs" "$size"
+[[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] && echo "with a D-Bus session bus"
 printf '%-12s %10s %17s %12s %11s %10s\n' program "median ms" "quartiles ms" "RSS MiB" "time ratio" "RSS ratio"
 for name in "${names[@]}"; do
     read -r ms q1 q3 < <(stats 1 "$scratch/$name")
