@@ -245,22 +245,24 @@ Frame::Frame(QWidget* parent, const QString& caption, bool border)
 // Drawn here rather than by a style sheet: a style sheet puts the frame and every control
 // in it under Qt's style-sheet style, which costs the start-up several milliseconds (its
 // rules parsed, every child polished through it) for one border and one caption.
+// A borderless frame shows its background alone.
 void Frame::paintEvent(QPaintEvent*) {
     if (!border_)
         return;
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const QString caption = title();
-    // The caption sits in the top edge of the border; the border stops 6 pixels from the
-    // left, 3 pixels before the caption, and goes on 4 pixels after it.
-    const QRect label(kCaptionLeft + 3, -1, metrics.horizontalAdvance(caption), metrics.height());
+    // The caption sits in the top edge of the border, which stops 6 pixels from the left,
+    // a little before the caption, and goes on a little after it.
+    const QRect label(kCaptionLeft + kRoomBefore, -1, metrics.horizontalAdvance(caption),
+                      metrics.height());
     if (!caption.isEmpty())
-        painter.setClipRegion(QRegion(rect()) - label.adjusted(-3, 0, 4, 0));
+        painter.setClipRegion(QRegion(rect()) - label.adjusted(-kRoomBefore, 0, kRoomAfter, 0));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(palette().color(QPalette::Mid), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect().adjusted(0, kBorderTop, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5),
-                            2, 2);
+    painter.drawRoundedRect(
+        QRectF(rect().adjusted(0, kBorderTop, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
     painter.setClipping(false);
     painter.setRenderHint(QPainter::Antialiasing, false);
     style()->drawItemText(&painter, label, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),

@@ -145,7 +145,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    static constexpr int kBorderTop = 6, kCaptionLeft = 6;
+    static constexpr int kBorderTop = 6, kCaptionLeft = 6, kRoomBefore = 3, kRoomAfter = 4;
     bool border_;
 };
 

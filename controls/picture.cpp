@@ -42,7 +42,8 @@ QIcon iconFromPng(std::initializer_list<QString> paths) {
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
         if (image.isNull())
-            throw RuntimeError(ErrorNumber::ToolkitFailure, "Invalid picture: " + path.toStdString());
+            throw RuntimeError(ErrorNumber::ToolkitFailure,
+                               "Invalid picture: " + path.toStdString());
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;

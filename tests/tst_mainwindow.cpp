@@ -487,8 +487,10 @@ void TestMainWindow::frameCaptionsBreakTheirBorders() {
             const QColor border = frame->palette().color(QPalette::Mid);
             const auto isBorder = [&](int x, int y) {
                 const QColor c = image.pixelColor(x, y);
-                return std::abs(c.red() - border.red()) + std::abs(c.green() - border.green()) +
-                           std::abs(c.blue() - border.blue()) < 24;
+                const int distance = std::abs(c.red() - border.red()) +
+                                     std::abs(c.green() - border.green()) +
+                                     std::abs(c.blue() - border.blue());
+                return distance < 24;
             };
             const int top = 6, right = image.width() - 1, bottom = image.height() - 1;
             // The outline: left, right and bottom edges whole, corners apart.
