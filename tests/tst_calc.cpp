@@ -1,41 +1,24 @@
 // zorvane-calc as users run it: the built program with its options, its batch files and
 // its exit statuses; and its CSV reader on the cases a spreadsheet or a hand can produce.
 
+#include "support/calcprocess.hpp"
+
 #include "cli/csv.hpp"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 #include <memory>
 
+using zorvane::testing::calc;
+using zorvane::testing::CalcRun;
+
 namespace {
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run calc(const QStringList& args, const QByteArray& input = {}) {
-    QProcess p;
-    p.start(QStringLiteral(ZORVANE_CALC), args);
-    if (!p.waitForStarted())
-        return {};
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    Run r;
-    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
-
-QJsonObject json(const Run& r) {
+QJsonObject json(const CalcRun& r) {
     return QJsonDocument::fromJson(r.out).object();
 }
 
@@ -199,7 +182,7 @@ void TestCalc::workedExamples_data() {
 void TestCalc::workedExamples() {
     QFETCH(QStringList, args);
     QFETCH(QStringList, expected);
-    const Run r = calc(args + QStringList{"--format", "json"});
+    const CalcRun r = calc(args + QStringList{"--format", "json"});
     QCOMPARE(r.status, 0);
     QVERIFY2(r.err.isEmpty(), r.err.constData());
     QCOMPARE(texts(json(r)), expected);
@@ -235,7 +218,7 @@ void TestCalc::reverseQuestions() {
     QFETCH(QStringList, args);
     QFETCH(double, zoom);
     QFETCH(QStringList, expected);
-    const Run r = calc(args + QStringList{"--format", "json"});
+    const CalcRun r = calc(args + QStringList{"--format", "json"});
     QCOMPARE(r.status, 0);
     const QJsonObject o = json(r);
     QCOMPARE(texts(o), expected);
@@ -386,7 +369,7 @@ void TestCalc::badInput() {
     QFETCH(QByteArray, input);
     QFETCH(QString, message);
     QFETCH(int, status);
-    const Run r = calc(args, input);
+    const CalcRun r = calc(args, input);
     QCOMPARE(r.status, status);
     const QList<QByteArray> lines = r.err.trimmed().split('\n');
     QCOMPARE(QString::fromUtf8(lines.first()), message);
@@ -409,7 +392,7 @@ void TestCalc::batchWithOneBadRow() {
                "building,1/4,10,90,metric\r\n");
     file.close();
 
-    const Run r = calc({"--batch", path, "--format", "csv"});
+    const CalcRun r = calc({"--batch", path, "--format", "csv"});
     QCOMPARE(r.status, 1);
     QCOMPARE(r.err, QByteArray("zorvane-calc: row 4, column 3 (distance): \"ten\" is not a "
                                "number\n"));
@@ -438,7 +421,7 @@ void TestCalc::batchWithOneBadRow() {
             continue;
         }
         QCOMPARE(row[error], QString());
-        const Run one = calc(alone[i] + QStringList{"--format", "csv"});
+        const CalcRun one = calc(alone[i] + QStringList{"--format", "csv"});
         QCOMPARE(one.status, 0);
         const QList<QStringList> single = csvLines(one.out);
         QCOMPARE(single[0], header.mid(0, error));
@@ -455,9 +438,9 @@ void TestCalc::batchRowsTakeTheCommandLineAsDefaults() {
                              "40,45,,\n"  // its own lens replaces nothing but the zoom
                              ",,,4.8\n"   // everything from the command line, its sensor
                              "12,,,\n";   // only the distance of its own
-    const Run r = calc({"--batch", "-", "--format", "json", "--units", "imperial", "--sensor",
-                        "1/2", "--zoom", "450", "--distance", "20"},
-                       input);
+    const CalcRun r = calc({"--batch", "-", "--format", "json", "--units", "imperial", "--sensor",
+                            "1/2", "--zoom", "450", "--distance", "20"},
+                           input);
     QCOMPARE(r.status, 0);
     const QList<QByteArray> lines = r.out.trimmed().split('\n');
     QCOMPARE(lines.size(), 4);
@@ -486,12 +469,12 @@ void TestCalc::batchOrderSurvivesThreads() {
             input += QByteArray(targets[i % 3]) + ',' + QByteArray::number(1 + i % 200) + ',' +
                      QByteArray::number(40 + i % 1961) + '\n';
     }
-    const Run one = calc({"--batch", "-", "--format", "csv", "--jobs", "1"}, input);
+    const CalcRun one = calc({"--batch", "-", "--format", "csv", "--jobs", "1"}, input);
     QCOMPARE(one.status, 1);
     QCOMPARE(one.out.count('\n'), 30001);
     QCOMPARE(one.err.count('\n'), 31);
     for (const char* jobs : {"2", "3", "8"}) {
-        const Run many = calc({"--batch", "-", "--format", "csv", "--jobs", jobs}, input);
+        const CalcRun many = calc({"--batch", "-", "--format", "csv", "--jobs", jobs}, input);
         QCOMPARE(many.status, 1);
         QVERIFY(many.out == one.out);
         QVERIFY(many.err == one.err);
@@ -501,7 +484,7 @@ void TestCalc::batchOrderSurvivesThreads() {
 
 void TestCalc::batchFormats() {
     const QByteArray input = "zoom,distance\n900,40\n900,x\n";
-    const Run text = calc({"--batch", "-"}, input);
+    const CalcRun text = calc({"--batch", "-"}, input);
     QCOMPARE(text.status, 1);
     QCOMPARE(text.out, QByteArray("row 2\n"
                                   "focal_length          90mm\n"
@@ -522,15 +505,15 @@ void TestCalc::batchFormats() {
                                   "row 3\n"
                                   "error                 row 3, column 2 (distance): \"x\" is not "
                                   "a number\n"));
-    const Run lines = calc({"--batch", "-", "--format", "json"}, input);
+    const CalcRun lines = calc({"--batch", "-", "--format", "json"}, input);
     const QList<QByteArray> objects = lines.out.trimmed().split('\n');
     QCOMPARE(objects.size(), 2);
     QCOMPARE(QJsonDocument::fromJson(objects[0]).object().value("scene_width_m").toDouble(), 2.128);
     QCOMPARE(QJsonDocument::fromJson(objects[1]).object().value("error").toString(),
              "row 3, column 2 (distance): \"x\" is not a number");
     // A comma as decimal separator: the texts are quoted, the numbers keep their point.
-    const Run comma = calc({"--batch", "-", "--format", "csv", "--decimal-separator", ","},
-                           "zoom,distance\n900,40\n");
+    const CalcRun comma = calc({"--batch", "-", "--format", "csv", "--decimal-separator", ","},
+                               "zoom,distance\n900,40\n");
     QVERIFY(comma.out.contains("\"2,3\",\"1,6M\""));
     QVERIFY(comma.out.contains(",2.128,"));
 }
@@ -574,7 +557,7 @@ void TestCalc::density() {
     QFETCH(QString, sceneWidth);
     QFETCH(double, perMetre);
     QFETCH(QString, level);
-    const Run r = calc(args + QStringList{"--format", "json"});
+    const CalcRun r = calc(args + QStringList{"--format", "json"});
     QCOMPARE(r.status, 0);
     QJsonObject o = json(r);
     QCOMPARE(o.value("scene_width").toString(), sceneWidth);
@@ -587,7 +570,7 @@ void TestCalc::density() {
         QCOMPARE(o.value("note").toString(),
                  "the sensor height is outside the window's formats (1/4\", 1/3\", 1/2\")");
 
-    const Run imperial = calc(args + QStringList{"--format", "json", "--units", "imperial"});
+    const CalcRun imperial = calc(args + QStringList{"--format", "json", "--units", "imperial"});
     o = json(imperial);
     QVERIFY(qAbs(o.value("pixels_per_foot").toDouble() - perMetre / 3.28) < 1e-3);
     QCOMPARE(o.value("dori_level").toString(), level);
@@ -629,7 +612,7 @@ void TestCalc::maxDistanceMatchesABruteForceSearch() {
     QFETCH(QString, resolution);
     QFETCH(QString, expected);
     const QStringList lens{"--focal", focal, "--sensor", sensor, "--resolution", resolution};
-    const Run r = calc(lens + QStringList{"--grade", grade, "--format", "json"});
+    const CalcRun r = calc(lens + QStringList{"--grade", grade, "--format", "json"});
     QCOMPARE(r.status, 0);
     const QJsonObject o = json(r);
     QVERIFY(!o.contains("focal_length")); // nothing else was asked
@@ -644,7 +627,7 @@ void TestCalc::maxDistanceMatchesABruteForceSearch() {
     const qint64 first = qMax<qint64>(1, last - 300);
     for (qint64 cm = first; cm <= last + 300; ++cm)
         input += QByteArray::number(cm / 100.0, 'f', 2) + '\n';
-    const Run scan = calc(lens + QStringList{"--batch", "-", "--format", "csv"}, input);
+    const CalcRun scan = calc(lens + QStringList{"--batch", "-", "--format", "csv"}, input);
     QCOMPARE(scan.status, 0);
     const QList<QStringList> rows = csvLines(scan.out);
     const int level = int(rows[0].indexOf("dori_level"));
@@ -658,12 +641,12 @@ void TestCalc::maxDistanceMatchesABruteForceSearch() {
 }
 
 void TestCalc::helpAndVersion() {
-    const Run help = calc({"--help"});
+    const CalcRun help = calc({"--help"});
     QCOMPARE(help.status, 0);
     QVERIFY(help.out.contains("--scene-height"));
     QVERIFY(help.out.contains("Same numbers as the window: horizontal angle = vertical angle x "
                               "1.33, pi taken as 3.142, 3.28 ft to the metre."));
-    const Run version = calc({"--version"});
+    const CalcRun version = calc({"--version"});
     QCOMPARE(version.status, 0);
     QCOMPARE(version.out, QByteArray("zorvane-calc 1.0.9\n"));
 }

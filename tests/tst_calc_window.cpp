@@ -1,11 +1,10 @@
 // zorvane-calc against the real window: for every target, sensor and unit system, at zooms
 // and distances the window can reach, the program's texts are the window's texts.
 
+#include "support/calcprocess.hpp"
 #include "support/planner.hpp"
 
 #include "cli/csv.hpp"
-
-#include <QProcess>
 
 #include <cstdio>
 #include <map>
@@ -75,23 +74,6 @@ QList<QStringList> readCsv(const QByteArray& bytes) {
     return rows;
 }
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run calc(const QStringList& args, const QByteArray& input = {}) {
-    QProcess p;
-    p.start(QStringLiteral(ZORVANE_CALC), args);
-    p.waitForStarted();
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(60000);
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(State)
@@ -129,7 +111,7 @@ void TestCalcWindow::initTestCase() {
                      .arg(s.distance())
                      .toUtf8();
     const QString separator = QString::fromStdString(FrmMain::decimalSeparator());
-    const Run r =
+    const CalcRun r =
         calc({"--batch", "-", "--format", "csv", "--decimal-separator", separator}, input);
     QCOMPARE(r.status, 0);
     QVERIFY2(r.err.isEmpty(), r.err.constData());
@@ -202,7 +184,7 @@ void TestCalcWindow::oneCameraAtATime() {
     QFETCH(State, state);
     const QStringList window = drive(state);
     const QString distance = state.units == "metric" ? state.distance() + "m" : state.distance();
-    const Run r =
+    const CalcRun r =
         calc({"--target", state.target, "--sensor", state.sensor, "--units", state.units, "--zoom",
               QString::number(state.zoom), "--distance", distance, "--decimal-separator",
               QString::fromStdString(FrmMain::decimalSeparator()), "--format", "csv"});

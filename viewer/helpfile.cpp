@@ -21,6 +21,26 @@ bool lostItsEntries(const QString& text, bool empty) {
     return empty && text.contains(u"<object", Qt::CaseInsensitive);
 }
 
+// Reads the archive's sitemap file into entries with parse. Returns nothing when it
+// could, else why not: the archive's reason, or damaged when the file is no sitemap or
+// its entries were lost in reading.
+template <class Entry>
+std::optional<QString> readSitemap(const ChmArchive& archive, const QString& file, Text damaged,
+                                   std::vector<Entry> (*parse)(const QString&),
+                                   std::vector<Entry>& entries) {
+    QString reason;
+    const std::optional<QByteArray> bytes = archive.read(file, &reason);
+    if (!bytes)
+        return reason;
+    const QString sitemap = decodeArchiveText(*bytes);
+    if (!looksLikeHtml(*bytes) || !looksLikeSitemap(sitemap))
+        return text(damaged);
+    entries = parse(sitemap);
+    if (lostItsEntries(sitemap, entries.empty()))
+        return text(damaged);
+    return std::nullopt;
+}
+
 QString firstLocal(const ChmArchive& archive, const std::vector<ContentsEntry>& entries) {
     for (const ContentsEntry& entry : entries) {
         const QString target = sitemapTarget(archive, entry.local);
@@ -91,28 +111,15 @@ std::optional<HelpFile> loadHelpFile(const QString& fileName, QString* error) {
         return fail(reason);
     const ChmArchive& archive = *help.archive;
 
-    if (!archive.contentsFile().isEmpty()) {
-        const std::optional<QByteArray> bytes = archive.read(archive.contentsFile(), &reason);
-        if (!bytes)
-            return fail(reason);
-        const QString sitemap = decodeArchiveText(*bytes);
-        if (!looksLikeHtml(*bytes) || !looksLikeSitemap(sitemap))
-            return fail(text(Text::DamagedContents));
-        help.contents = parseContents(sitemap);
-        if (lostItsEntries(sitemap, help.contents.empty()))
-            return fail(text(Text::DamagedContents));
-    }
-    if (!archive.indexFile().isEmpty()) {
-        const std::optional<QByteArray> bytes = archive.read(archive.indexFile(), &reason);
-        if (!bytes)
-            return fail(reason);
-        const QString sitemap = decodeArchiveText(*bytes);
-        if (!looksLikeHtml(*bytes) || !looksLikeSitemap(sitemap))
-            return fail(text(Text::DamagedIndex));
-        help.index = parseIndex(sitemap);
-        if (lostItsEntries(sitemap, help.index.empty()))
-            return fail(text(Text::DamagedIndex));
-    }
+    if (!archive.contentsFile().isEmpty())
+        if (const std::optional<QString> why =
+                readSitemap(archive, archive.contentsFile(), Text::DamagedContents, parseContents,
+                            help.contents))
+            return fail(*why);
+    if (!archive.indexFile().isEmpty())
+        if (const std::optional<QString> why = readSitemap(
+                archive, archive.indexFile(), Text::DamagedIndex, parseIndex, help.index))
+            return fail(*why);
 
     help.homePage = archive.defaultTopic();
     if (help.homePage.isEmpty())

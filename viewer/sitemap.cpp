@@ -271,30 +271,44 @@ QString decodeEntities(const QString& text) {
     return out;
 }
 
+namespace {
+
+// The lists of a sitemap being filled, innermost last. A list opens inside the entry
+// before it, or at the level it is on when it follows no entry or would nest deeper than
+// kMaxSitemapDepth; a close with nothing open is ignored. Only the innermost list grows,
+// so the pointers to the outer ones stay valid.
+template <class Entry> class NestedLists {
+public:
+    explicit NestedLists(std::vector<Entry>& root) : lists_{&root} {}
+
+    void open() {
+        std::vector<Entry>& current = innermost();
+        const bool nests = int(lists_.size()) < kMaxSitemapDepth && !current.empty();
+        lists_.push_back(nests ? &current.back().children : &current);
+    }
+    void close() {
+        if (lists_.size() > 1)
+            lists_.pop_back();
+    }
+    std::vector<Entry>& innermost() { return *lists_.back(); }
+
+private:
+    std::vector<std::vector<Entry>*> lists_;
+};
+
+} // namespace
+
 std::vector<ContentsEntry> parseContents(const QString& html) {
     std::vector<ContentsEntry> root;
-    // The lists being filled, innermost last. Only the innermost one grows, so the
-    // pointers to the outer ones stay valid.
-    std::vector<std::vector<ContentsEntry>*> lists{&root};
-    int depth = 0; // lists opened, counting those that could not nest further
+    NestedLists lists(root);
 
     for (Event& event : readEvents(html)) {
         switch (event.kind) {
-        case Event::ListOpen: {
-            std::vector<ContentsEntry>* current = lists.back();
-            ++depth;
-            // A list that follows no entry, or nests too deep, stays at the same level.
-            if (depth < kMaxSitemapDepth && !current->empty())
-                lists.push_back(&current->back().children);
-            else
-                lists.push_back(current);
+        case Event::ListOpen:
+            lists.open();
             break;
-        }
         case Event::ListClose:
-            if (lists.size() > 1) {
-                lists.pop_back();
-                --depth;
-            }
+            lists.close();
             break;
         case Event::Object: {
             ContentsEntry entry;
@@ -310,7 +324,7 @@ std::vector<ContentsEntry> parseContents(const QString& html) {
                 }
             }
             if (!entry.title.isEmpty() || !entry.local.isEmpty())
-                lists.back()->push_back(std::move(entry));
+                lists.innermost().push_back(std::move(entry));
             break;
         }
         }
@@ -340,25 +354,14 @@ void pruneIndex(std::vector<IndexEntry>& entries) {
 
 std::vector<IndexEntry> parseIndex(const QString& html) {
     std::vector<IndexEntry> root;
-    // As for the contents: the lists being filled, innermost last.
-    std::vector<std::vector<IndexEntry>*> lists{&root};
-    int depth = 0;
+    NestedLists lists(root);
     for (Event& event : readEvents(html)) {
         switch (event.kind) {
-        case Event::ListOpen: {
-            std::vector<IndexEntry>* current = lists.back();
-            ++depth;
-            if (depth < kMaxSitemapDepth && !current->empty())
-                lists.push_back(&current->back().children);
-            else
-                lists.push_back(current);
+        case Event::ListOpen:
+            lists.open();
             break;
-        }
         case Event::ListClose:
-            if (lists.size() > 1) {
-                lists.pop_back();
-                --depth;
-            }
+            lists.close();
             break;
         case Event::Object: {
             // The first Name is the keyword. After it, a Name titles the Local that
@@ -383,7 +386,7 @@ std::vector<IndexEntry> parseIndex(const QString& html) {
                 }
             }
             if (!entry.keyword.isEmpty())
-                lists.back()->push_back(std::move(entry));
+                lists.innermost().push_back(std::move(entry));
             break;
         }
         }
