@@ -57,6 +57,13 @@ struct PlacedCamera {
     Camera camera;         // its lens, mounting height, tilt and target
 };
 
+// A site plan as the site planner and its file hold it: metres from the picture's corner,
+// x to the right and y down, a camera's direction clockwise from the top of the plan. These
+// give a point and a direction of such a plan in the check's frame (x east, y north, headings
+// counter-clockwise from east); the top of the plan is north.
+inline Point fromPlan(double x, double yDown) { return {x, -yDown}; }
+inline double headingFromDirection(double directionCwDeg) { return 90 - directionCwDeg; }
+
 // A wall or an obstacle drawn as a polyline. A wall of no height given blocks every sight
 // line that crosses it; a lower obstacle (a fence) blocks only those that pass it at or
 // below its height. A path of one point, or of points that coincide, blocks nothing.
