@@ -552,8 +552,11 @@ void PlanView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PlanView::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The first click of the two put the last corner down.
+    // The last corner is where the double-click is: put down by its second press already
+    // when the platform sends one, the same corner again counts once.
     if (drawing() && event->button() == Qt::LeftButton) {
+        const bool free = event->modifiers().testFlag(Qt::AltModifier);
+        addCorner(snapped(mapToScene(event->position().toPoint()), free));
         finishDrawing();
         event->accept();
         return;
