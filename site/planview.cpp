@@ -57,6 +57,8 @@ PlanView::PlanView(PlanScene& scene, QWidget* parent)
         coverageChanged(id);
         viewport()->update();
     });
+    connect(&document, &SiteDocument::zoneInserted, this, &PlanView::updateSceneRect);
+    connect(&document, &SiteDocument::zoneChanged, this, &PlanView::updateSceneRect);
     connect(&document, &SiteDocument::wallInserted, this, &PlanView::wallMoved);
     connect(&document, &SiteDocument::wallRemoved, this, &PlanView::wallMoved);
     connect(&document, &SiteDocument::wallChanged, this, &PlanView::wallMoved);

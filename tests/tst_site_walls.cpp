@@ -298,6 +298,22 @@ private slots:
         QCOMPARE(seenShare(document, gate), behindWall);
     }
 
+    // A new scale keeps walls and zones on the same spots of the picture, as it keeps the
+    // cameras: their metres scale with it, in the same undo step.
+    void scaleCarriesWallsAndZones() {
+        auto f = withSite(shapes());
+        DialogGuard guard;
+        SiteDocument& document = f->document();
+        const Project before = document.project();
+        document.undoStack().push(new SetScaleCommand(document, before.metresPerPixel * 2));
+        QCOMPARE(f->walls()[0].path[1], before.walls[0].path[1] * 2);
+        QCOMPARE(f->zones()[0].outline[2], before.zones[0].outline[2] * 2);
+        QCOMPARE(document.coverage().zone(0).outline[2].x, before.zones[0].outline[2].x() * 2);
+        f->trigger("undoAction");
+        QCOMPARE(f->walls(), before.walls);
+        QCOMPARE(f->zones(), before.zones);
+    }
+
     // Another profile: each zone takes the level of the new profile nearest at or above its
     // own, in the same step as the profile, and undoing it gives the old levels back.
     void profileChangeKeepsZoneLevels() {
