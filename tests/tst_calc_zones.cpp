@@ -12,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QtMath>
+
+#include <cmath>
+
 #include <sys/stat.h>
 
 using zorvane::testing::calc;
@@ -93,6 +97,7 @@ class TestCalcZones : public QObject {
 private slots:
     void init() { QVERIFY(dir_.isValid()); }
 
+    void wallAcrossHalfTheView_data();
     void wallAcrossHalfTheView();
     void fenceKeepsAManNotAChild_data();
     void fenceKeepsAManNotAChild();
@@ -118,28 +123,58 @@ private:
     QTemporaryDir dir_;
 };
 
-// The hand-worked site: with the wall half the zone is hidden (Fail, exit 1); without it the
-// zone is covered whole (Pass, exit 0). A camera that looks away contributes nothing, and a
-// camera whose sensor gives no view is left out with a warning, the others still named right.
-void TestCalcZones::wallAcrossHalfTheView() {
-    const QList<QByteArray> cameras{
-        camera("Broken", 0, 0, 90, 1.8, R"({"widthMm": 0, "heightMm": 4.8})"),
-        camera("Gate", 0, 0, 90), camera("Away", 0, 0, 270)};
-    const QList<QByteArray> zones{zone("Gate", kGateZone)};
+// Points of the plan written as the file holds them, turned clockwise about the origin by
+// `direction` − 90 degrees (so that what lies along +x lies ahead of a camera looking
+// `direction`) and moved by `at`. The plan's y runs down: clockwise on it is the usual
+// rotation matrix.
+QByteArray turned(const QList<QPointF>& points, double direction, QPointF at) {
+    const double a = qDegreesToRadians(direction - 90);
+    QStringList pairs;
+    for (const QPointF& p : points) {
+        const double x = p.x() * std::cos(a) - p.y() * std::sin(a) + at.x();
+        const double y = p.x() * std::sin(a) + p.y() * std::cos(a) + at.y();
+        pairs << QStringLiteral("[%1, %2]").arg(x, 0, 'g', 15).arg(y, 0, 'g', 15);
+    }
+    return "[" + pairs.join(", ").toUtf8() + "]";
+}
 
-    const CalcRun failing = check(siteText(cameras, {wall(kHalfWall)}, zones), "json");
+void TestCalcZones::wallAcrossHalfTheView_data() {
+    QTest::addColumn<double>("direction");
+    QTest::addColumn<QPointF>("at");
+    QTest::newRow("looking right") << 90.0 << QPointF(0, 0);
+    QTest::newRow("looking up the plan, moved") << 0.0 << QPointF(7, 3);
+    QTest::newRow("looking down and left, moved") << 200.0 << QPointF(-40, 55.5);
+}
+
+// The hand-worked site, placed and turned on the plan: with the wall half the zone is hidden
+// (Fail, exit 1); without it the zone is covered whole (Pass, exit 0). A camera that looks
+// away contributes nothing, and a camera whose sensor gives no view is left out with a
+// warning, the others still named right.
+void TestCalcZones::wallAcrossHalfTheView() {
+    QFETCH(double, direction);
+    QFETCH(QPointF, at);
+    const QList<QByteArray> cameras{
+        camera("Broken", at.x(), at.y(), direction, 1.8, R"({"widthMm": 0, "heightMm": 4.8})"),
+        camera("Gate", at.x(), at.y(), direction),
+        camera("Away", at.x(), at.y(), std::fmod(direction + 180, 360))};
+    const QList<QByteArray> zones{
+        zone("Gate", turned({{20, -5}, {30, -5}, {30, 5}, {20, 5}}, direction, at))};
+    const QList<QByteArray> walls{QByteArray(R"({"path": )") +
+                                  turned({{10, 0}, {10, 20}}, direction, at) + "}"};
+
+    const CalcRun failing = check(siteText(cameras, walls, zones), "json");
     QCOMPARE(failing.status, 1);
     QVERIFY2(failing.err.contains("camera 1 \"Broken\" is left out of the check: sensor width"),
              failing.err);
     const QJsonObject r = jsonRows(failing).at(0).toObject();
     QCOMPARE(r.value("zone").toString(), QStringLiteral("Gate"));
-    QCOMPARE(r.value("areaM2").toDouble(), 100.0);
-    QVERIFY2(qAbs(r.value("coveredM2").toDouble() - 50) < 1e-6, failing.out);
-    QVERIFY(qAbs(r.value("coveredPercent").toDouble() - 50) < 1e-6);
+    QVERIFY2(qAbs(r.value("areaM2").toDouble() - 100) < 1e-4, failing.out);
+    QVERIFY2(qAbs(r.value("coveredM2").toDouble() - 50) < 1e-4, failing.out);
+    QVERIFY(qAbs(r.value("coveredPercent").toDouble() - 50) < 1e-4);
     QCOMPARE(r.value("pass").toBool(true), false);
     QCOMPARE(r.value("cameras").toArray(), QJsonArray{"Gate"});
 
-    const CalcRun text = check(siteText(cameras, {wall(kHalfWall)}, zones));
+    const CalcRun text = check(siteText(cameras, walls, zones));
     QCOMPARE(text.status, 1);
     QCOMPARE(text.out, QByteArray("Zone  Required level  Covered  Result  Cameras\n"
                                   "Gate  Detect           50.0 %  Fail    Gate\n"
