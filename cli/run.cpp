@@ -300,12 +300,14 @@ int run(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::F
     const bool drawGiven = app.get_option("--draw")->count() > 0;
     s.outputGiven = app.get_option("--output")->count() > 0;
     if (app.get_option("--check-zones")->count() > 0) {
-        bool camera = batch || drawGiven || s.outputGiven;
+        bool other = batch || drawGiven || s.outputGiven || app.get_option("--jobs")->count() > 0 ||
+                     app.get_option("--decimal-separator")->count() > 0;
         for (std::size_t i = 0; i < kFieldCount; ++i)
-            camera = camera || s.given[i];
-        if (camera) {
-            complain(err, "--check-zones: checks the zones of a site file; it takes no camera "
-                          "options, --batch, --draw or --output");
+            other = other || s.given[i];
+        if (other) {
+            complain(err, "--check-zones: checks the zones of a site file and takes only "
+                          "--format beside it: no camera option, --batch, --draw, --output, "
+                          "--jobs or --decimal-separator");
             return kExitUsage;
         }
         std::string report;

@@ -11,7 +11,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <set>
 
 namespace zorvane::cli {
@@ -142,17 +141,19 @@ site::Point pointOf(const Json& value, const std::string& where) {
     return site::fromPlan(x, y);
 }
 
+// A list of points: a wall's path, a zone's outline. `point` names one ("corner").
 std::vector<site::Point> pointsOf(Members& m, const char* key, std::size_t min, std::size_t max,
-                                  const char* what, const std::string& owner) {
-    const Json& list = m.list(key, max, what);
+                                  const std::string& point, const std::string& owner) {
+    const std::string points = point + "s";
+    const Json& list = m.list(key, max, points.c_str());
     if (list.size() < min)
-        throw Refused{m.name(key) + " has fewer than " + std::to_string(min) + " " + what};
-    std::vector<site::Point> points;
-    points.reserve(list.size());
+        throw Refused{m.name(key) + " has fewer than " + std::to_string(min) + " " + points};
+    std::vector<site::Point> result;
+    result.reserve(list.size());
     for (const Json& p : list)
-        points.push_back(pointOf(p, std::string(what, std::strlen(what) - 1) + " " +
-                                        std::to_string(points.size() + 1) + " of " + owner));
-    return points;
+        result.push_back(
+            pointOf(p, point + " " + std::to_string(result.size() + 1) + " of " + owner));
+    return result;
 }
 
 // A camera: its members checked as the site planner checks them. Settings the geometry
@@ -235,7 +236,7 @@ site::Wall readWall(const Json& value, std::size_t number) {
     const std::string where = "wall " + std::to_string(number);
     Members m(value, where);
     site::Wall wall;
-    wall.path = pointsOf(m, "path", 2, kMaxWallPoints, "points", where);
+    wall.path = pointsOf(m, "path", 2, kMaxWallPoints, "point", where);
     if (m.find("heightM")) {
         const double h = m.number("heightM", 0, site::kMaxHeightM);
         if (!(h > 0))
@@ -295,7 +296,7 @@ site::Zone readZone(const Json& value, std::size_t number, const site::Profile& 
         throw Refused{m.name("level") + ", " + inQuotes(level) +
                       ", is not a level of the profile " + profile.key + " (" + known + ")"};
     zone.colour = colourOf(m.text("colour", 40), m.name("colour"));
-    zone.outline = pointsOf(m, "outline", 3, kMaxZoneCorners, "corners", where);
+    zone.outline = pointsOf(m, "outline", 3, kMaxZoneCorners, "corner", where);
     m.finish();
     return zone;
 }

@@ -350,6 +350,7 @@ void TestCalcZones::notWithOtherWork_data() {
     QTest::newRow("batch") << QStringList{"--batch", "-"};
     QTest::newRow("a camera") << QStringList{"--focal", "6", "--resolution", "1920x1080"};
     QTest::newRow("a drawing") << QStringList{"--draw", "plan", "--output", "-"};
+    QTest::newRow("threads") << QStringList{"--jobs", "2"};
 }
 
 void TestCalcZones::notWithOtherWork() {
