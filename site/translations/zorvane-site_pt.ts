@@ -1161,6 +1161,14 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
         <translation>&amp;Imperial</translation>
     </message>
     <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
     </message>
