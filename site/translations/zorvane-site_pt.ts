@@ -1161,6 +1161,14 @@ Planeja onde ficam as câmeras de CCTV em um local e o que cada uma vê.</transl
         <translation>&amp;Imperial</translation>
     </message>
     <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
         <source>&amp;About</source>
         <translation>&amp;Sobre</translation>
     </message>
