@@ -5,6 +5,8 @@
 #include <QGraphicsView>
 #include <QHash>
 #include <QLineF>
+#include <QPixmap>
+#include <QRegion>
 
 namespace zorvane {
 
@@ -59,13 +61,23 @@ private:
     void zoomBy(double factor, QPoint anchor);
     void updateSceneRect();
     void drawGrid(QPainter* painter, const QRectF& rect);
-    void drawCoverage(QPainter* painter, const QRectF& rect, CameraId id);
+    // A camera's coverage, cut to what the view shows.
+    void drawCoverage(QPainter* painter, CameraId id);
+    // What the view shows of the plan, and a little more.
+    QRectF shownRect() const;
     // Where a camera's coverage lies on the plan; empty when it has none.
     QRectF coverageRect(CameraId id) const;
     // Redraws the ground where a camera's coverage was and where it is now.
     void coverageChanged(CameraId id);
     // Redraws the whole ground.
     void groundChanged();
+    // The ground under the chosen camera's coverage, as device pixels of the view's
+    // background for `deviceTransform`: drawn where it is missing.
+    const QPixmap& groundBelow(QPainter* painter, const QRect& needed);
+    // The picture, the grid and every coverage but the chosen camera's, in `rect`.
+    void drawGroundBelow(QPainter* painter, const QRectF& rect);
+    // Forgets the ground below where a camera's coverage lies (plan metres).
+    void groundBelowChanged(const QRectF& rect);
 
     PlanScene& plan_;
     Mode mode_ = Mode::Select;
@@ -78,6 +90,13 @@ private:
     bool fitPending_ = true;
     QHash<CameraId, QRectF> coverageRects_; // as last drawn
     CameraId highlighted_ = 0;              // the camera whose coverage lies on top
+    // The background without the chosen camera's coverage, device pixels of the view as
+    // `belowTransform_` maps the plan, drawn where `belowDrawn_` says: a change of the chosen
+    // camera draws again only its own coverage over it.
+    QPixmap below_;
+    QTransform belowTransform_;
+    QRegion belowDrawn_;
+    qint64 backgroundSerial_ = -1; // the view's own cache drawn over, as last seen
 };
 
 } // namespace zorvane
