@@ -6,6 +6,7 @@
 #include "cli/output.hpp"
 #include "cli/sitecamera.hpp"
 #include "cli/wholefile.hpp"
+#include "cli/zones.hpp"
 #include "model/drawing.hpp"
 #include "model/svg.hpp"
 #include "version.hpp"
@@ -244,13 +245,21 @@ int run(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::F
                    "a CSV file of cameras (- for standard input): a header row of option names, "
                    "then one camera a row")
         ->type_name("FILE");
+    std::string checkZonesFile;
+    app.add_option("--check-zones", checkZonesFile,
+                   "checks every zone of a site planner's file against its required level, "
+                   "from the site's cameras and walls: one row a zone; exit status 1 when a "
+                   "zone fails")
+        ->type_name("SITE.zsite")
+        ->group("Zone check");
     unsigned jobs = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     app.add_option("--jobs", jobs, "threads that work out batch rows (default: one a core)")
         ->type_name("N")
         ->check(CLI::Range(1u, 64u));
     app.footer(std::string(kSameNumbers) + "\n" + kSiteGeometry +
                "\nExit status: 0 done, 1 some rows failed or a file could not be written, 2 a "
-               "wrong command line.");
+               "wrong command line.\nWith --check-zones: 0 every zone passes, 1 a zone fails, 2 "
+               "a site file that cannot be read or is refused.");
 
     try {
         app.parse(argc, argv);
@@ -290,6 +299,23 @@ int run(int argc, const char* const* argv, std::FILE* in, std::FILE* out, std::F
     const bool batch = app.get_option("--batch")->count() > 0;
     const bool drawGiven = app.get_option("--draw")->count() > 0;
     s.outputGiven = app.get_option("--output")->count() > 0;
+    if (app.get_option("--check-zones")->count() > 0) {
+        bool other = batch || drawGiven || s.outputGiven || app.get_option("--jobs")->count() > 0 ||
+                     app.get_option("--decimal-separator")->count() > 0;
+        for (std::size_t i = 0; i < kFieldCount; ++i)
+            other = other || s.given[i];
+        if (other) {
+            complain(err, "--check-zones: checks the zones of a site file and takes only "
+                          "--format beside it: no camera option, --batch, --draw, --output, "
+                          "--jobs or --decimal-separator");
+            return kExitUsage;
+        }
+        std::string report;
+        const int status = checkZones(checkZonesFile, s.format, report, err);
+        if (!report.empty() && !writeAll(report, out, err))
+            return kExitRowsFailed; // as when the output of a camera cannot be written
+        return status;
+    }
     if (drawGiven && s.draw != "side" && s.draw != "plan") {
         complain(err, "--draw: unknown view " + inQuotes(s.draw) + " (side or plan)");
         return kExitUsage;

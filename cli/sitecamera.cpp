@@ -1,18 +1,12 @@
 #include "cli/sitecamera.hpp"
 
 #include "cli/echo.hpp"
+#include "cli/wholefile.hpp"
 #include "model/drawing.hpp"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <memory>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zorvane::cli {
 
@@ -202,46 +196,22 @@ bool asksWindow(const CameraText& text) {
 
 std::shared_ptr<const site::Profile> readProfileFile(const std::string& path, std::string& error) {
     const std::string name = inQuotes(path);
-    // Without blocking on a pipe that nobody writes, and only a regular file: not a device
-    // that never ends nor one that answers a read by changing something.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot open " + name + ": " + std::strerror(errno) +
-                " (a profile is en62676-2015, iec62676-2025, screen-height or a file)";
-        return nullptr;
-    }
-    const auto closing = std::unique_ptr<int, void (*)(int*)>(new int(fd), [](int* f) {
-        ::close(*f);
-        delete f;
-    });
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        error = "cannot read " + name + ": " + std::strerror(errno);
-        return nullptr;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        error = "cannot read " + name + ": " + std::strerror(EISDIR);
-        return nullptr;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        error = name + " is not a regular file";
-        return nullptr;
-    }
-    std::string text(kMaxProfileFileBytes, '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            error = "cannot read " + name + ": " + std::strerror(errno);
-            return nullptr;
-        }
-        if (n == 0)
+    std::string text;
+    if (auto problem = readFileStart(path, kMaxProfileFileBytes, text)) {
+        switch (problem->kind) {
+        case ReadProblem::Kind::CannotOpen:
+            error = "cannot open " + name + ": " + problem->reason +
+                    " (a profile is en62676-2015, iec62676-2025, screen-height or a file)";
             break;
-        got += static_cast<std::size_t>(n);
+        case ReadProblem::Kind::CannotRead:
+            error = "cannot read " + name + ": " + problem->reason;
+            break;
+        case ReadProblem::Kind::NotAFile:
+            error = name + " is not a regular file";
+            break;
+        }
+        return nullptr;
     }
-    text.resize(got);
     std::string base = path;
     if (const auto slash = base.find_last_of('/'); slash != std::string::npos)
         base.erase(0, slash + 1);

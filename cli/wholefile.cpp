@@ -1,5 +1,6 @@
 #include "cli/wholefile.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +59,56 @@ std::optional<std::string> writeWholeFile(const std::string& path, std::string_v
         ::unlink(temporary.c_str());
         return std::string(std::strerror(error));
     }
+    return std::nullopt;
+}
+
+std::optional<ReadProblem> readFileStart(const std::string& path, std::size_t limit,
+                                         std::string& bytes) {
+    using Kind = ReadProblem::Kind;
+    bytes.clear();
+    // Looked at before opening: opening a device may do something, and a FIFO waits for a
+    // writer.
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0)
+        return ReadProblem{Kind::CannotOpen, std::strerror(errno)};
+    if (S_ISDIR(named.st_mode))
+        return ReadProblem{Kind::CannotRead, std::strerror(EISDIR)};
+    if (!S_ISREG(named.st_mode))
+        return ReadProblem{Kind::NotAFile, {}};
+    // Without blocking in case a pipe took the name since; the descriptor's own kind decides.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return ReadProblem{Kind::CannotOpen, std::strerror(errno)};
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0)
+        return ReadProblem{Kind::CannotRead, std::strerror(errno)};
+    if (S_ISDIR(opened.st_mode))
+        return ReadProblem{Kind::CannotRead, std::strerror(EISDIR)};
+    if (!S_ISREG(opened.st_mode))
+        return ReadProblem{Kind::NotAFile, {}};
+    // As much room as the file says it holds, within the limit; more as it grows.
+    std::size_t got = 0;
+    bytes.resize(std::min(limit, static_cast<std::size_t>(std::max<off_t>(opened.st_size, 0))));
+    while (got < limit) {
+        if (got == bytes.size())
+            bytes.resize(std::min(limit, got + 64 * 1024));
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            bytes.clear();
+            return ReadProblem{Kind::CannotRead, std::strerror(error)};
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
     return std::nullopt;
 }
 

@@ -26,6 +26,10 @@ QString helpFilePathIn(const QString& folder) {
     return folder + QDir::separator() + QStringLiteral("Help.chm");
 }
 
+QString helpTopicPath(const QString& helpFile, const QString& topic) {
+    return helpFile + QStringLiteral("::") + topic;
+}
+
 QString HelpFilePath(std::int16_t selector) {
     if (selector != 1)
         return {};

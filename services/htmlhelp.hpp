@@ -37,6 +37,11 @@ HelpLauncher& systemHelpLauncher();
 // they stand (a root folder that already ends in one gives two).
 QString helpFilePathIn(const QString& folder);
 
+// A help file with a topic to open at, as the viewer reads it: "Help.chm::/topics/a.htm".
+// The topic is the page's path in the file, in English; the viewer shows it in the
+// language it is given where the file has it there.
+QString helpTopicPath(const QString& helpFile, const QString& topic);
+
 // The help file beside the program when selector is 1, otherwise the empty text.
 QString HelpFilePath(std::int16_t selector);
 void ShowHelpContents(std::int16_t selector, HelpLauncher& launcher, const QString& language);

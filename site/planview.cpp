@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -53,6 +54,8 @@ PlanView::PlanView(PlanScene& scene, QWidget* parent)
     connect(&scene, &PlanScene::selectedCameraChanged, this, [this](CameraId id) {
         // The chosen camera's coverage lies over the others.
         const CameraId before = std::exchange(highlighted_, id);
+        groundBelowChanged(coverageRects_.value(before));
+        groundBelowChanged(coverageRects_.value(id));
         coverageChanged(before);
         coverageChanged(id);
         viewport()->update();
@@ -100,14 +103,30 @@ void PlanView::coverageChanged(CameraId id) {
     // Outlines reach a pixel or two beyond the shapes.
     const double margin = 3 / zoom();
     for (const QRectF& rect : {before, after}) {
-        if (!rect.isNull())
-            scene()->invalidate(rect.adjusted(-margin, -margin, margin, margin),
-                                QGraphicsScene::BackgroundLayer);
+        if (rect.isNull())
+            continue;
+        // The chosen camera's coverage lies over the ground below it, which stays.
+        if (id != highlighted_)
+            groundBelowChanged(rect);
+        scene()->invalidate(rect.adjusted(-margin, -margin, margin, margin),
+                            QGraphicsScene::BackgroundLayer);
     }
     updateSceneRect();
 }
 
+void PlanView::groundBelowChanged(const QRectF& rect) {
+    if (rect.isNull() || belowDrawn_.isEmpty())
+        return;
+    // As the background is invalidated: the rectangle and the outlines' reach, in whole
+    // device pixels.
+    const double margin = 3 / zoom();
+    const QRect device =
+        belowTransform_.mapRect(rect.adjusted(-margin, -margin, margin, margin)).toAlignedRect();
+    belowDrawn_ -= device.adjusted(-1, -1, 1, 1);
+}
+
 void PlanView::groundChanged() {
+    belowDrawn_ = QRegion();
     coverageRects_.clear();
     visibleAreas_.clear();
     const SiteDocument& document = plan_.document();
@@ -158,6 +177,8 @@ void PlanView::shadowsChanged(CameraId id) {
     const QRectF changed = before.isNull() ? after : after.isNull() ? before : before | after;
     if (changed.isNull())
         return;
+    if (id != highlighted_)
+        groundBelowChanged(changed);
     const double margin = 3 / zoom();
     scene()->invalidate(changed.adjusted(-margin, -margin, margin, margin),
                         QGraphicsScene::BackgroundLayer);
@@ -312,40 +333,103 @@ QPointF PlanView::centre() const {
 void PlanView::drawBackground(QPainter* painter, const QRectF& asked) {
     // What is asked may reach far beyond the view (a coverage changed): only what shows is
     // drawn.
-    const QRectF rect =
-        asked & mapToScene(viewport()->rect().adjusted(-2, -2, 2, 2)).boundingRect();
+    const QRectF rect = asked & shownRect();
     if (rect.isEmpty())
         return;
+    // Into the view's own cache of the background: the ground below the chosen camera's
+    // coverage is kept drawn too, and copied; the chosen camera's coverage goes over it.
+    QPaintDevice* device = painter->device();
+    const bool pixels = device && device->devType() == QInternal::Pixmap &&
+                        device->devicePixelRatio() == 1 && painter->paintEngine() &&
+                        painter->paintEngine()->type() == QPaintEngine::Raster &&
+                        painter->deviceTransform().type() <= QTransform::TxScale;
+    if (!pixels) {
+        drawGroundBelow(painter, rect);
+    } else {
+        // A new cache of the view's is drawn whole from nothing, and so is the ground below.
+        const qint64 serial = static_cast<QPixmap*>(device)->cacheKey() >> 32;
+        if (serial != std::exchange(backgroundSerial_, serial))
+            belowDrawn_ = QRegion();
+        const QRect needed = painter->deviceTransform().mapRect(rect).toAlignedRect() &
+                             QRect(0, 0, device->width(), device->height());
+        const QPixmap& below = groundBelow(painter, needed);
+        painter->save();
+        painter->resetTransform();
+        painter->setCompositionMode(QPainter::CompositionMode_Source);
+        painter->drawPixmap(needed.topLeft(), below, needed);
+        painter->restore();
+    }
+    if (highlighted_ != 0 && coverageRects_.value(highlighted_).intersects(rect))
+        drawCoverage(painter, highlighted_);
+}
+
+QRectF PlanView::shownRect() const {
+    return mapToScene(viewport()->rect()).boundingRect();
+}
+
+void PlanView::drawGroundBelow(QPainter* painter, const QRectF& rect) {
     painter->fillRect(rect, Qt::white);
     const SiteDocument& document = plan_.document();
     const PlanPicture& picture = document.project().picture;
-    if (!picture.isNull()) {
-        const QRectF whole = document.pictureRect();
-        const QRectF shown = whole & rect;
-        if (!shown.isEmpty()) {
-            const double mpp = document.project().metresPerPixel;
-            const QRectF source((shown.left() - whole.left()) / mpp,
-                                (shown.top() - whole.top()) / mpp, shown.width() / mpp,
-                                shown.height() / mpp);
-            picture.draw(*painter, shown, source);
-        }
+    // The picture and each coverage as far as the view shows them, whatever part is
+    // exposed: every part drawn again fits the rest to the pixel.
+    const QRectF whole = document.pictureRect();
+    const QRectF shown = picture.isNull() ? QRectF() : whole & shownRect();
+    if (!shown.isEmpty() && shown.intersects(rect)) {
+        const double mpp = document.project().metresPerPixel;
+        const QRectF source((shown.left() - whole.left()) / mpp, (shown.top() - whole.top()) / mpp,
+                            shown.width() / mpp, shown.height() / mpp);
+        picture.draw(*painter, shown, source);
     }
     drawGrid(painter, rect);
-    // Every coverage the exposed part reaches, the chosen camera's last, over the others.
     for (CameraId id : document.cameraIds()) {
         if (id != highlighted_ && coverageRects_.value(id).intersects(rect))
-            drawCoverage(painter, rect, id);
+            drawCoverage(painter, id);
     }
-    if (coverageRects_.value(highlighted_).intersects(rect))
-        drawCoverage(painter, rect, highlighted_);
 }
 
-void PlanView::drawCoverage(QPainter* painter, const QRectF& rect, CameraId id) {
+const QPixmap& PlanView::groundBelow(QPainter* painter, const QRect& needed) {
+    const QTransform transform = painter->deviceTransform();
+    const QSize size(painter->device()->width(), painter->device()->height());
+    if (below_.size() != size) {
+        below_ = QPixmap(size);
+        belowDrawn_ = QRegion();
+    }
+    if (transform != belowTransform_) {
+        // Scrolled by whole pixels: what was drawn moves along; otherwise it is redrawn.
+        const double dx = transform.dx() - belowTransform_.dx();
+        const double dy = transform.dy() - belowTransform_.dy();
+        const bool scrolled = transform.m11() == belowTransform_.m11() &&
+                              transform.m22() == belowTransform_.m22() && dx == std::round(dx) &&
+                              dy == std::round(dy) && std::abs(dx) < size.width() &&
+                              std::abs(dy) < size.height();
+        if (scrolled && !belowDrawn_.isEmpty()) {
+            below_.scroll(int(dx), int(dy), below_.rect());
+            belowDrawn_.translate(int(dx), int(dy));
+            belowDrawn_ &= below_.rect();
+        } else {
+            belowDrawn_ = QRegion();
+        }
+        belowTransform_ = transform;
+    }
+    const QRegion missing = QRegion(needed) - belowDrawn_;
+    if (!missing.isEmpty()) {
+        QPainter below(&below_);
+        below.setRenderHints(painter->renderHints());
+        below.setClipRegion(missing);
+        below.setWorldTransform(transform);
+        drawGroundBelow(&below, transform.inverted().mapRect(QRectF(missing.boundingRect())));
+        belowDrawn_ += missing;
+    }
+    return below_;
+}
+
+void PlanView::drawCoverage(QPainter* painter, CameraId id) {
     const SiteDocument& document = plan_.document();
     const SiteCamera& camera = document.camera(id);
     const QTransform toDevice =
         planPlacement(camera.position, camera.direction) * painter->worldTransform();
-    const QRectF shown = painter->worldTransform().mapRect(rect);
+    const QRectF shown = painter->worldTransform().mapRect(shownRect());
     const std::vector<site::Shape>& ground = document.figures(id).ground;
     std::optional<SeenArea>& seen = visibleArea(id);
     if (seen && !seen->bands)

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QLineF>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QRegion>
 
 namespace zorvane {
 
@@ -75,13 +77,24 @@ private:
     void drawGrid(QPainter* painter, const QRectF& rect);
     // The grid's finest step on screen, metres; 0 when no grid is drawn.
     double gridStep() const;
-    void drawCoverage(QPainter* painter, const QRectF& rect, CameraId id);
+    // A camera's coverage, cut to what the view shows.
+    void drawCoverage(QPainter* painter, CameraId id);
+    // What the view shows of the plan, and a little more.
+    QRectF shownRect() const;
     // Where a camera's coverage lies on the plan; empty when it has none.
     QRectF coverageRect(CameraId id) const;
     // Redraws the ground where a camera's coverage was and where it is now.
     void coverageChanged(CameraId id);
     // Redraws the whole ground.
     void groundChanged();
+    // The ground under the chosen camera's coverage, as device pixels of the view's
+    // background for `deviceTransform`: drawn where it is missing.
+    const QPixmap& groundBelow(QPainter* painter, const QRect& needed);
+    // The picture, the grid and every coverage but the chosen camera's, in `rect`.
+    void drawGroundBelow(QPainter* painter, const QRectF& rect);
+    // Forgets the ground below where a camera's coverage lies (plan metres).
+    void groundBelowChanged(const QRectF& rect);
+
     // Redraws the coverage of every camera a wall may have hidden or shown, where it was
     // and where it is now.
     void wallMoved(WallId id);
@@ -115,8 +128,15 @@ private:
     QLineF measure_;
     // A new site is fitted into the view once the view has its size.
     bool fitPending_ = true;
-    QHash<CameraId, QRectF> coverageRects_;                 // as last drawn
-    CameraId highlighted_ = 0;                              // the camera whose coverage lies on top
+    QHash<CameraId, QRectF> coverageRects_; // as last drawn
+    CameraId highlighted_ = 0;              // the camera whose coverage lies on top
+    // The background without the chosen camera's coverage, device pixels of the view as
+    // `belowTransform_` maps the plan, drawn where `belowDrawn_` says: a change of the chosen
+    // camera draws again only its own coverage over it.
+    QPixmap below_;
+    QTransform belowTransform_;
+    QRegion belowDrawn_;
+    qint64 backgroundSerial_ = -1; // the view's own cache drawn over, as last seen
     QHash<CameraId, std::optional<SeenArea>> visibleAreas_; // as last drawn
     QHash<WallId, QRectF> wallRects_;                       // as last drawn
     QList<QPointF> corners_;                                // of the wall or zone being drawn

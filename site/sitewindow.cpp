@@ -41,8 +41,9 @@ QAction* makeAction(QObject* parent, const char* name, const QKeySequence& keys 
 
 } // namespace
 
-SiteWindow::SiteWindow(SiteSettings& settings, Prompts& prompts, QWidget* parent)
-    : QMainWindow(parent), settings_(settings), prompts_(prompts), scene_(document_) {
+SiteWindow::SiteWindow(SiteSettings& settings, Prompts& prompts, HelpLauncher& help,
+                       QWidget* parent)
+    : QMainWindow(parent), settings_(settings), prompts_(prompts), help_(help), scene_(document_) {
     setObjectName(QStringLiteral("siteWindow"));
     view_ = new PlanView(scene_, this);
     setCentralWidget(view_);
@@ -264,6 +265,10 @@ void SiteWindow::createActions() {
         action->setChecked(chosen.isEmpty() ? action == systemLanguageAction_
                                             : action->objectName().endsWith(u'_' + chosen));
 
+    helpContentsAction_ = makeAction(this, "helpContentsAction", QKeySequence(Qt::Key_F1));
+    connect(helpContentsAction_, &QAction::triggered, this, [this] { showHelp(kHelpDisplayToc); });
+    helpIndexAction_ = makeAction(this, "helpIndexAction");
+    connect(helpIndexAction_, &QAction::triggered, this, [this] { showHelp(kHelpDisplayIndex); });
     aboutAction_ = makeAction(this, "aboutAction");
     connect(aboutAction_, &QAction::triggered, this, [this] {
         prompts_.information(this, tr("About the Site Planner"),
@@ -350,6 +355,9 @@ void SiteWindow::createMenus() {
 
     helpMenu_ = menuBar()->addMenu(QString());
     helpMenu_->setObjectName(QStringLiteral("helpMenu"));
+    helpMenu_->addAction(helpContentsAction_);
+    helpMenu_->addAction(helpIndexAction_);
+    helpMenu_->addSeparator();
     helpMenu_->addAction(aboutAction_);
     updateRecentMenu();
 }
@@ -407,6 +415,8 @@ void SiteWindow::retranslate() {
     for (QAction* action : profileGroup_->actions())
         action->setText(
             SiteTexts::profileName(profileOrDefault(action->data().toString().toStdString())));
+    helpContentsAction_->setText(tr("&Contents"));
+    helpIndexAction_->setText(tr("&Index"));
     aboutAction_->setText(tr("&About"));
     view_->setAccessibleName(tr("Site plan"));
     updateTitle();
@@ -906,6 +916,15 @@ void SiteWindow::setProfile(const std::string& key) {
 void SiteWindow::setLanguage(const QString& code) {
     settings_.setLanguage(code);
     installLanguage(resolvedLanguage(code));
+}
+
+// The same help file and viewer as the lens planner's, in the language of the window: the
+// contents at the site planner's own topic, or the index.
+void SiteWindow::showHelp(int command) {
+    const QString file = HelpFilePath(1);
+    help_.open(command == kHelpDisplayToc ? helpTopicPath(file, QString::fromLatin1(kHelpTopic))
+                                          : file,
+               command, resolvedLanguage(settings_.language()));
 }
 
 void SiteWindow::closeEvent(QCloseEvent* event) {

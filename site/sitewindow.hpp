@@ -4,6 +4,8 @@
 #include "planview.hpp"
 #include "sitedocument.hpp"
 
+#include "services/htmlhelp.hpp"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -21,12 +23,17 @@ class ScheduleView;
 class SiteSettings;
 
 // The site planner's window: the plan in the middle, the selected camera's properties and
-// side view at the side, the schedule of all cameras below; a menu for every command.
+// side view at the side, the schedule of all cameras below; a menu for every command. Its
+// Help menu starts the help viewer through `help` on the help file beside the program.
 class SiteWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    SiteWindow(SiteSettings& settings, Prompts& prompts, QWidget* parent = nullptr);
+    // The topic Help > Contents opens, the site planner's own first page.
+    static constexpr const char* kHelpTopic = "/topics/site_planner.htm";
+
+    SiteWindow(SiteSettings& settings, Prompts& prompts, HelpLauncher& help = systemHelpLauncher(),
+               QWidget* parent = nullptr);
     ~SiteWindow() override;
 
     SiteDocument& document() { return document_; }
@@ -79,6 +86,7 @@ private:
     void setUnits(site::Units units);
     void setProfile(const std::string& key);
     void setLanguage(const QString& code);
+    void showHelp(int command);
 
     QString fileFilter() const;
     double toUnits(double metres) const;
@@ -86,6 +94,7 @@ private:
 
     SiteSettings& settings_;
     Prompts& prompts_;
+    HelpLauncher& help_;
     SiteDocument document_;
     PlanScene scene_;
     PlanView* view_;
@@ -139,6 +148,8 @@ private:
     QMenu* languageMenu_ = nullptr;
     QActionGroup* languageGroup_ = nullptr;
     QAction* systemLanguageAction_ = nullptr;
+    QAction* helpContentsAction_ = nullptr;
+    QAction* helpIndexAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
 
     // Key presses that turn or move the same camera in a row make one undo step: the

@@ -75,8 +75,12 @@ private slots:
 
     void commandLine_data();
     void commandLine();
+    void commandLineTopic_data();
+    void commandLineTopic();
     void opensInTheLanguageAsked_data();
     void opensInTheLanguageAsked();
+    void opensAtTheTopicAsked_data();
+    void opensAtTheTopicAsked();
     void switchKeepsTheTopic();
     void switchToATopicTheLanguageLacks();
     void aLanguageThatDoesNotReadIsTakenOff();
@@ -136,6 +140,47 @@ void TestHelpLanguages::commandLine() {
     QCOMPARE(request.file, arguments.front());
     QCOMPARE(request.tab == StartTab::Index, index);
     QCOMPARE(int(request.language), language);
+}
+
+void TestHelpLanguages::commandLineTopic_data() {
+    QTest::addColumn<QString>("argument"); // FILE, as given
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("a topic") << "/usr/share/Help.chm::/topics/site_planner.htm"
+                             << "/usr/share/Help.chm"
+                             << "/topics/site_planner.htm";
+    QTest::newRow(".html, in capitals") << "Help.chm::/fr/topics/A.HTML"
+                                        << "Help.chm"
+                                        << "/fr/topics/A.HTML";
+    // A folder's name may hold "::" too: the last one leads the topic.
+    QTest::newRow("folder with ::") << "/opt/a::/b/Help.chm::/topics/a.htm"
+                                    << "/opt/a::/b/Help.chm"
+                                    << "/topics/a.htm";
+    // Without a page's path after it, "::" is part of the file's name.
+    QTest::newRow("file in a folder with ::") << "/opt/a::/b/Help.chm"
+                                              << "/opt/a::/b/Help.chm"
+                                              << "";
+    QTest::newRow("no slash") << "Help.chm::topics/a.htm"
+                              << "Help.chm::topics/a.htm"
+                              << "";
+    QTest::newRow("not a page") << "Help.chm::/topics/a.png"
+                                << "Help.chm::/topics/a.png"
+                                << "";
+    QTest::newRow("nothing before it") << "::/topics/a.htm"
+                                       << "::/topics/a.htm"
+                                       << "";
+}
+
+void TestHelpLanguages::commandLineTopic() {
+    QFETCH(QString, argument);
+    QFETCH(QString, file);
+    QFETCH(QString, topic);
+    const ViewerRequest request =
+        viewerRequest({"zorvane-help", argument, "2", "fr"}, QLocale(QStringLiteral("de_DE")));
+    QCOMPARE(request.file, file);
+    QCOMPARE(request.topic, topic);
+    QCOMPARE(request.tab, StartTab::Index);
+    QCOMPARE(request.language, Language::French);
 }
 
 void TestHelpLanguages::opensInTheLanguageAsked_data() {
@@ -201,6 +246,56 @@ void TestHelpLanguages::opensInTheLanguageAsked() {
     QVERIFY(viewer.page()->currentPage() != page);
     viewer.action("home")->trigger();
     QCOMPARE(viewer.page()->currentPage(), page);
+}
+
+void TestHelpLanguages::opensAtTheTopicAsked_data() {
+    QTest::addColumn<QString>("language"); // as a caller names it
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("current"); // the contents' item of the page
+    QTest::newRow("English") << "en"
+                             << "/topics/focal.htm" << true << "/topics/focal.htm"
+                             << "Focal length";
+    QTest::newRow("French") << "fr"
+                            << "/topics/focal.htm" << true << "/fr/topics/focal.htm"
+                            << "Distance focale";
+    QTest::newRow("French, named in French")
+        << "fr"
+        << "/fr/topics/focal.htm" << true << "/fr/topics/focal.htm"
+        << "Distance focale";
+    QTest::newRow("French lacks it: English")
+        << "fr"
+        << "/topics/english_only.htm" << true << "/topics/english_only.htm"
+        << "English only";
+    QTest::newRow("the file lacks Italian") << "it"
+                                            << "/topics/focal.htm" << true << "/topics/focal.htm"
+                                            << "Focal length";
+    QTest::newRow("no such topic: the start page")
+        << "fr"
+        << "/topics/missing.htm" << false << "/fr/topics/start.htm"
+        << "Accueil";
+}
+
+// As zorvane-help does it with a topic on its command line.
+void TestHelpLanguages::opensAtTheTopicAsked() {
+    QFETCH(QString, language);
+    QFETCH(QString, topic);
+    QFETCH(bool, found);
+    QFETCH(QString, page);
+    QFETCH(QString, current);
+    const ViewerRequest request = viewerRequest(
+        {"zorvane-help", languagesHelpFile() + "::" + topic, "1", language}, QLocale::c());
+    QCOMPARE(request.topic, topic);
+    setLanguage(request.language);
+    HelpViewer viewer(request.file, request.tab);
+    QCOMPARE(viewer.window().openTopic(request.topic), found);
+    QVERIFY(viewer.show());
+
+    QCOMPARE(viewer.page()->currentPage(), page);
+    QCOMPARE(viewer.tabs()->currentIndex(), 0);
+    QVERIFY(viewer.contents()->currentItem());
+    QCOMPARE(viewer.contents()->currentItem()->text(0), current);
 }
 
 void TestHelpLanguages::switchKeepsTheTopic() {

@@ -143,7 +143,7 @@ private slots:
         QTest::newRow("German") << u"de"_qs << u"&Datei"_qs << u"Abbrechen"_qs
                                 << u"Neigung in Grad unter der Waagerechten"_qs << u"Ferner Rand"_qs
                                 << u"Seitenansicht: montiert in"_qs;
-        QTest::newRow("Portuguese") << u"pt"_qs << u"&Ficheiro"_qs << u"Cancelar"_qs
+        QTest::newRow("Portuguese") << u"pt"_qs << u"&Arquivo"_qs << u"Cancelar"_qs
                                     << u"Inclinação, em graus abaixo da horizontal"_qs
                                     << u"Limite distante"_qs << u"Vista lateral: instalada a"_qs;
     }

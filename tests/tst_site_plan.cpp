@@ -8,12 +8,14 @@
 #include "support/pngheader.hpp"
 #include "support/sitewindow.hpp"
 
+#include "site/projectfile.hpp"
 #include "site/sitesettings.hpp"
 #include "site/sitewindow.hpp"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QDoubleSpinBox>
 #include <QGraphicsView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,7 +24,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace zorvane;
 using namespace zorvane::testing;
@@ -118,6 +122,109 @@ private slots:
         for (int i = 0; i < 4; ++i)
             f.action("undoAction")->trigger();
         QVERIFY(!f.action("setScaleAction")->isEnabled());
+    }
+
+    // What the plan shows after a camera changed, or the chosen one, is what it shows when
+    // drawn again whole: the parts drawn again fit the rest to the pixel.
+    void changesDrawnAsWhole() {
+        QImage picture(600, 400, QImage::Format_RGB32);
+        picture.fill(QColor(245, 240, 228));
+        QPainter painter(&picture);
+        painter.setPen(QPen(QColor(40, 40, 45), 5));
+        for (int x = 50; x < 600; x += 100)
+            painter.drawLine(x, 0, x, 400);
+        painter.end();
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "png");
+        Project project;
+        project.picture = PlanPicture::load(png).picture;
+        project.metresPerPixel = 0.05; // 30 m by 20 m
+        const double focals[] = {2.8, 4, 6, 2.8, 8, 4};
+        for (int i = 0; i < 6; ++i) {
+            SiteCamera c;
+            c.name = QStringLiteral("Camera %1").arg(i + 1);
+            c.position = {6.0 + 3.5 * i, 6.0 + 2.0 * (i % 3)};
+            c.direction = 40.0 * i + 15;
+            c.focalMm = focals[i];
+            c.heightM = 3 + 0.5 * i;
+            c.tiltDeg = 14 + 4 * i;
+            project.cameras.append(c);
+        }
+        const QString file = path(QStringLiteral("drawn.zsite"));
+        QVERIFY(ProjectFile::write(file, project).isEmpty());
+        Fixture f(dir_.path());
+        DialogGuard guard;
+        f.prompts.fileNames = {file};
+        f.trigger("openAction");
+        QApplication::processEvents();
+
+        QTableView* table = f.table();
+        auto* tilt = f.window->findChild<QDoubleSpinBox*>(QStringLiteral("tiltSpin"));
+        int tiltColumn = -1;
+        for (int c = 0; c < f.schedule()->columnCount(); ++c) {
+            if (f.schedule()->headerData(c, Qt::Horizontal).toString() == u"Tilt (°)")
+                tiltColumn = c;
+        }
+        QVERIFY(tiltColumn >= 0);
+        // The view as it stands, then drawn again from nothing: the same to the pixel, or
+        // after a pan (whose strip is drawn at another offset, and rounds its smooth edges
+        // otherwise) the same but for a few edge pixels.
+        const auto sameAsWhole = [&](const char* step, bool panned) {
+            QApplication::processEvents();
+            const QImage shown = f.view()->viewport()->grab().toImage();
+            f.view()->resetCachedContent();
+            const QImage whole = f.view()->viewport()->grab().toImage();
+            QCOMPARE(shown.size(), whole.size());
+            if (!panned) {
+                QVERIFY2(shown == whole, step);
+                return;
+            }
+            qsizetype differ = 0;
+            for (int y = 0; y < shown.height(); ++y) {
+                for (int x = 0; x < shown.width(); ++x)
+                    differ += shown.pixel(x, y) != whole.pixel(x, y);
+            }
+            QVERIFY2(differ * 100 < qsizetype(shown.width()) * shown.height(),
+                     qPrintable(QStringLiteral("%1: %2 pixels differ").arg(step).arg(differ)));
+        };
+        const std::tuple<const char*, bool, std::function<void()>> steps[] = {
+            {"a camera chosen", false, [&] { table->selectRow(2); }},
+            {"its tilt raised", false, [&] { tilt->setValue(tilt->value() + 7); }},
+            {"its tilt lowered", false, [&] { tilt->setValue(tilt->value() - 12); }},
+            {"another camera's tilt", false,
+             [&] { f.schedule()->setData(f.schedule()->index(4, tiltColumn), 9.0); }},
+            {"another camera chosen", false, [&] { table->selectRow(0); }},
+            {"none chosen", false, [&] { table->clearSelection(); }},
+            {"a camera turned", false,
+             [&] {
+                 table->selectRow(3);
+                 QTest::keyClick(f.view(), Qt::Key_Left, Qt::ControlModifier);
+             }},
+            {"panned, then its tilt", true,
+             [&] {
+                 f.view()->horizontalScrollBar()->setValue(
+                     f.view()->horizontalScrollBar()->value() + 37);
+                 QApplication::processEvents();
+                 tilt->setValue(tilt->value() + 3);
+             }},
+            {"zoomed in, then its tilt", false,
+             [&] {
+                 f.trigger("zoomInAction");
+                 QApplication::processEvents();
+                 tilt->setValue(tilt->value() + 5);
+             }},
+            {"undone", false, [&] { f.trigger("undoAction"); }},
+            {"another camera's tilt again", false,
+             [&] { f.schedule()->setData(f.schedule()->index(1, tiltColumn), 33.0); }},
+        };
+        for (const auto& [step, panned, change] : steps) {
+            change();
+            sameAsWhole(step, panned);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     void pictureRefused_data() {

@@ -3,6 +3,7 @@
 // properties panel, each undone and redone; what the panel and the schedule show of each
 // camera; the schedule written as CSV and read back.
 
+#include "support/calcprocess.hpp"
 #include "support/dialogguard.hpp"
 #include "support/sitewindow.hpp"
 
@@ -16,6 +17,9 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QGraphicsView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -114,6 +118,28 @@ double shownTolerance(double shown) {
     return value < 10 ? 0.005 : value < 1000 ? 0.05 : 0.5;
 }
 
+// A figure as the user reads it, written here from a source's number: lengths with two
+// decimals below 10, one below 1,000 and none above, angles with one; the locale's
+// separator, no grouping.
+QString shownNumber(double value, int decimals) {
+    QString text = QString::number(value, 'f', decimals);
+    if (text.startsWith(u'-') && text.toDouble() == 0)
+        text.remove(0, 1); // no "-0.00"
+    return text.replace(u'.', QLocale().decimalPoint());
+}
+QString shownLength(double metres, site::Units units) {
+    const bool metric = units == site::Units::Metric;
+    const double value = metric ? metres : metres / site::kMetresPerFoot;
+    const double magnitude = std::abs(value);
+    return shownNumber(value, magnitude < 10     ? 2
+                              : magnitude < 1000 ? 1
+                                                 : 0) +
+           (metric ? u" m"_qs : u" ft"_qs);
+}
+QString shownAngle(double degrees) {
+    return shownNumber(degrees, 1) + u'°';
+}
+
 // What a camera's figures must be. The model's own results are the reference; the
 // command-line planner's JSON for the same camera can take their place through a second
 // implementation that runs zorvane-calc on the camera's settings and reads its answer.
@@ -122,6 +148,7 @@ struct ReferenceFigures {
     std::optional<double> nearM;                            // a dead zone up to there
     std::optional<double> farM;                             // none when it sees to the horizon
     QList<std::optional<std::pair<double, double>>> levels; // where each is reached
+    QString failure; // why the source gave no figures; empty when it did
 };
 
 class FigureSource {
@@ -158,6 +185,80 @@ public:
                                                : std::nullopt);
         return figures;
     }
+};
+
+// zorvane-calc asked for the same camera on its command line, its answer read from its JSON:
+// lengths in feet when the site is imperial, as its user would read them.
+class CalcFigures : public FigureSource {
+public:
+    explicit CalcFigures(site::Units units) : units_(units) {}
+
+    ReferenceFigures of(const SiteCamera& c, const std::string& profileKey) override {
+        const auto text = [](double v) { return QString::number(v, 'g', 17); };
+        QStringList args{u"--format"_qs, u"json"_qs};
+        if (c.sensor.isEmpty())
+            args << u"--sensor-size"_qs << text(c.sensorWidthMm) + u'x' + text(c.sensorHeightMm);
+        else
+            args << u"--sensor"_qs << c.sensor << u"--aspect"_qs
+                 << QString::fromUtf8(site::aspectName(c.aspect));
+        args << u"--resolution"_qs
+             << QStringLiteral("%1x%2").arg(c.resolutionWidth).arg(c.resolutionHeight);
+        args << u"--focal"_qs
+             << (c.varifocal() ? text(c.focalMinMm) + u'-' + text(c.focalMaxMm) : text(c.focalMm));
+        args << u"--height"_qs << text(c.heightM) << u"--tilt"_qs << text(c.tiltDeg);
+        args << u"--target"_qs << c.target << u"--target-height"_qs << text(c.targetHeightM);
+        args << u"--profile"_qs << QString::fromStdString(profileKey);
+        if (units_ == site::Units::Imperial)
+            args << u"--units"_qs << u"imperial"_qs;
+
+        ReferenceFigures figures;
+        const CalcRun run = calc(args);
+        QJsonParseError error{};
+        const QJsonObject answer = QJsonDocument::fromJson(run.out, &error).object();
+        if (run.status != 0 || error.error != QJsonParseError::NoError) {
+            figures.failure = QStringLiteral("zorvane-calc %1: status %2, %3")
+                                  .arg(args.join(u' '))
+                                  .arg(run.status)
+                                  .arg(QString::fromUtf8(run.err + run.out));
+            return figures;
+        }
+        // The lens at the camera's setting: a varifocal lens answers for both of its ends.
+        QJsonObject lens;
+        for (const QJsonValue end : answer[u"geometry"][u"lenses"].toArray()) {
+            if (end[u"focal_length_mm"].toDouble() == c.focalMm)
+                lens = end.toObject();
+        }
+        if (lens.isEmpty()) {
+            figures.failure = QStringLiteral("no lens of %1 mm in %2")
+                                  .arg(c.focalMm)
+                                  .arg(QString::fromUtf8(run.out));
+            return figures;
+        }
+        figures.horizontalDeg = lens[u"horizontal_angle_deg"].toDouble();
+        figures.verticalDeg = lens[u"vertical_angle_deg"].toDouble();
+        if (lens[u"dead_zone"].toBool())
+            figures.nearM = length(lens, u"near_edge"_qs);
+        if (!lens[u"to_horizon"].toBool())
+            figures.farM = length(lens, u"far_edge"_qs);
+        for (const QJsonValue band : lens[u"bands"].toArray()) {
+            const QJsonObject b = band.toObject();
+            figures.levels.append(
+                b[u"reached"].toBool()
+                    ? std::optional(std::pair(length(b, u"from"_qs), length(b, u"to"_qs)))
+                    : std::nullopt);
+        }
+        return figures;
+    }
+
+private:
+    // A length of the answer in metres, read in the site's own unit.
+    double length(const QJsonObject& o, const QString& stem) const {
+        if (units_ == site::Units::Imperial)
+            return o[stem + u"_ft"_qs].toDouble(qQNaN()) * site::kMetresPerFoot;
+        return o[stem + u"_m"_qs].toDouble(qQNaN());
+    }
+
+    site::Units units_;
 };
 
 } // namespace
@@ -370,40 +471,56 @@ private slots:
     }
 
     // What the panel and the schedule show of a camera are its figures, for cameras of
-    // every kind, in both unit systems and in each profile.
+    // every kind, in both unit systems and in each profile: the engine's own, and the
+    // command-line planner's for the same camera, each as the user reads it.
     void figuresOfCameras_data() {
         QTest::addColumn<QString>("sensor");
+        QTest::addColumn<QString>("aspect");
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<QSize>("resolution");
         QTest::addColumn<double>("focal");
+        QTest::addColumn<QPointF>("focalRange"); // shortest and longest; none for a fixed lens
         QTest::addColumn<double>("height");
         QTest::addColumn<double>("tilt");
         QTest::addColumn<double>("targetHeight");
         QTest::addColumn<bool>("imperial");
         QTest::addColumn<QString>("profile");
-        QTest::newRow("doorway, 1/2.8\" 4 mm")
-            << u"1/2.8\""_qs << QSizeF() << QSize(1920, 1080) << 4.0 << 3.0 << 30.0 << 1.6 << false
-            << u"en62676-2015"_qs;
+        const QPointF fixed;
+        QTest::newRow("doorway, 1/2.8\" 16:9 4 mm")
+            << u"1/2.8\""_qs << u"16:9"_qs << QSizeF() << QSize(1920, 1080) << 4.0 << fixed << 3.0
+            << 30.0 << 1.6 << false << u"en62676-2015"_qs;
         QTest::newRow("car park, long lens, feet")
-            << u"1/1.8\""_qs << QSizeF() << QSize(3840, 2160) << 25.0 << 8.0 << 12.0 << 1.6 << true
-            << u"en62676-2015"_qs;
-        QTest::newRow("sees the horizon") << u"1/3\""_qs << QSizeF() << QSize(1280, 720) << 2.8
-                                          << 4.0 << 5.0 << 1.6 << false << u"iec62676-2025"_qs;
+            << u"1/1.8\""_qs << u"16:9"_qs << QSizeF() << QSize(3840, 2160) << 25.0 << fixed << 8.0
+            << 12.0 << 1.6 << true << u"en62676-2015"_qs;
+        QTest::newRow("sees the horizon")
+            << u"1/3\""_qs << u"16:9"_qs << QSizeF() << QSize(1280, 720) << 2.8 << fixed << 4.0
+            << 5.0 << 1.6 << false << u"iec62676-2025"_qs;
         QTest::newRow("straight down, no dead zone")
-            << u"1/2.8\""_qs << QSizeF() << QSize(1920, 1080) << 2.8 << 3.0 << 90.0 << 1.6 << false
-            << u"en62676-2015"_qs;
+            << u"1/2.8\""_qs << u"16:9"_qs << QSizeF() << QSize(1920, 1080) << 2.8 << fixed << 3.0
+            << 90.0 << 1.6 << false << u"en62676-2015"_qs;
         QTest::newRow("sensor by size, car, share of the picture")
-            << QString() << QSizeF(7.2, 5.4) << QSize(2592, 1944) << 12.0 << 6.0 << 20.0
-            << 1280.0 / 900.0 << false << u"screen-height"_qs;
+            << QString() << QString() << QSizeF(7.2, 5.4) << QSize(2592, 1944) << 12.0 << fixed
+            << 6.0 << 20.0 << 1280.0 / 900.0 << false << u"screen-height"_qs;
         QTest::newRow("on the ground, level")
-            << u"1/2.8\""_qs << QSizeF() << QSize(1920, 1080) << 6.0 << 0.0 << 0.0 << 1.6 << true
-            << u"en62676-2015"_qs;
+            << u"1/2.8\""_qs << u"16:9"_qs << QSizeF() << QSize(1920, 1080) << 6.0 << fixed << 0.0
+            << 0.0 << 1.6 << true << u"en62676-2015"_qs;
+        QTest::newRow("1/3\" 4:3, steep, dead zone")
+            << u"1/3\""_qs << u"4:3"_qs << QSizeF() << QSize(1280, 960) << 8.0 << fixed << 6.0
+            << 62.0 << 1.6 << false << u"en62676-2015"_qs;
+        QTest::newRow("varifocal at its long end, feet")
+            << u"1/2.7\""_qs << u"16:9"_qs << QSizeF() << QSize(2560, 1440) << 12.0
+            << QPointF(2.8, 12) << 4.5 << 18.0 << 1.7 << true << u"iec62676-2025"_qs;
+        QTest::newRow("varifocal at its wide end, low tilt, no far edge")
+            << u"1/2.8\""_qs << u"4:3"_qs << QSizeF() << QSize(2048, 1536) << 2.7
+            << QPointF(2.7, 13.5) << 3.5 << 8.0 << 1.6 << false << u"en62676-2015"_qs;
     }
     void figuresOfCameras() {
         QFETCH(QString, sensor);
+        QFETCH(QString, aspect);
         QFETCH(QSizeF, size);
         QFETCH(QSize, resolution);
         QFETCH(double, focal);
+        QFETCH(QPointF, focalRange);
         QFETCH(double, height);
         QFETCH(double, tilt);
         QFETCH(double, targetHeight);
@@ -411,11 +528,14 @@ private slots:
         QFETCH(QString, profile);
         SiteCamera c = cameraAt(u"Cam"_qs, {5, 5}, 0);
         c.sensor = sensor;
+        c.aspect = aspect == u"4:3" ? site::Aspect::FourThree : site::Aspect::SixteenNine;
         c.sensorWidthMm = size.width();
         c.sensorHeightMm = size.height();
         c.resolutionWidth = resolution.width();
         c.resolutionHeight = resolution.height();
         c.focalMm = focal;
+        c.focalMinMm = focalRange.x();
+        c.focalMaxMm = focalRange.y();
         c.heightM = height;
         c.tiltDeg = tilt;
         c.targetHeightM = targetHeight;
@@ -423,10 +543,8 @@ private slots:
         auto f = withSite({c}, units, profile.toStdString());
         DialogGuard guard;
         f->selectRow(u"Cam"_qs);
+        QVERIFY2(f->panelText("horizontalAngleValue") != u"–", "the camera has no figures");
 
-        ModelFigures model;
-        FigureSource& source = model;
-        const ReferenceFigures expected = source.of(c, profile.toStdString());
         const double perUnit = imperial ? site::kMetresPerFoot : 1.0;
         const auto sameLength = [&](const QString& shown, double metres) {
             const QList<double> numbers = numbersIn(shown);
@@ -438,48 +556,83 @@ private slots:
             return numbers.size() == 1 && qAbs(numbers.first() - degrees) <= 0.05;
         };
         const QString unit = imperial ? u" ft"_qs : u" m"_qs;
-
-        for (const QString& shown :
-             {f->panelText("horizontalAngleValue"), f->cell(u"Cam"_qs, u"Horizontal angle"_qs)})
-            QVERIFY2(sameAngle(shown, expected.horizontalDeg), qPrintable(shown));
-        for (const QString& shown :
-             {f->panelText("verticalAngleValue"), f->cell(u"Cam"_qs, u"Vertical angle"_qs)})
-            QVERIFY2(sameAngle(shown, expected.verticalDeg), qPrintable(shown));
-        for (const QString& shown :
-             {f->panelText("deadZoneValue"), f->cell(u"Cam"_qs, u"Dead zone"_qs)}) {
-            if (expected.nearM)
-                QVERIFY2(sameLength(shown.section(u' ', 0, 1), *expected.nearM) &&
-                             shown.contains(unit),
-                         qPrintable(shown));
-            else
-                QVERIFY2(numbersIn(shown).isEmpty(), qPrintable(shown));
-        }
-        for (const QString& shown :
-             {f->panelText("farEdgeValue"), f->cell(u"Cam"_qs, u"Far edge"_qs)}) {
-            if (expected.farM)
-                QVERIFY2(sameLength(shown, *expected.farM) && shown.endsWith(unit),
-                         qPrintable(shown));
-            else
-                QVERIFY2(numbersIn(shown).isEmpty(), qPrintable(shown));
-        }
+        // A figure as the panel and the schedule write it.
+        const auto lengthText = [&](double metres) { return shownLength(metres, units); };
+        const auto angleText = [](double degrees) { return shownAngle(degrees); };
         const auto found = site::findProfile(profile.toStdString());
         const site::Profile& levels = *found;
-        QCOMPARE(expected.levels.size(), qsizetype(levels.levels.size()));
-        for (qsizetype i = 0; i < expected.levels.size(); ++i) {
-            const QString panel = f->panelText(qPrintable(QStringLiteral("levelValue%1").arg(i)));
-            const QString cell = f->cell(u"Cam"_qs, QString::fromStdString(levels.levels[i].name));
-            for (const QString& shown : {panel, cell}) {
-                const QList<double> numbers = numbersIn(shown);
-                if (!expected.levels[i]) {
-                    QVERIFY2(numbers.isEmpty(), qPrintable(shown));
-                    continue;
+
+        ModelFigures model;
+        CalcFigures calc(units);
+        for (FigureSource* source : std::initializer_list<FigureSource*>{&model, &calc}) {
+            const ReferenceFigures expected = source->of(c, profile.toStdString());
+            QVERIFY2(expected.failure.isEmpty(), qPrintable(expected.failure));
+            const char* const from = source == &model ? "the engine" : "zorvane-calc";
+            const auto says = [from](const QString& shown, const QString& wanted) {
+                return QStringLiteral("shown %1, %2 says %3")
+                    .arg(shown, QLatin1String(from), wanted);
+            };
+
+            const QString horizontal = angleText(expected.horizontalDeg);
+            for (const QString& shown : {f->panelText("horizontalAngleValue"),
+                                         f->cell(u"Cam"_qs, u"Horizontal angle"_qs)}) {
+                QVERIFY2(sameAngle(shown, expected.horizontalDeg),
+                         qPrintable(says(shown, horizontal)));
+                QVERIFY2(shown == horizontal, qPrintable(says(shown, horizontal)));
+            }
+            const QString vertical = angleText(expected.verticalDeg);
+            for (const QString& shown :
+                 {f->panelText("verticalAngleValue"), f->cell(u"Cam"_qs, u"Vertical angle"_qs)}) {
+                QVERIFY2(sameAngle(shown, expected.verticalDeg), qPrintable(says(shown, vertical)));
+                QVERIFY2(shown == vertical, qPrintable(says(shown, vertical)));
+            }
+            for (const QString& shown :
+                 {f->panelText("deadZoneValue"), f->cell(u"Cam"_qs, u"Dead zone"_qs)}) {
+                if (expected.nearM) {
+                    const QString near = lengthText(*expected.nearM);
+                    QVERIFY2(sameLength(shown.section(u' ', 0, 1), *expected.nearM) &&
+                                 shown.contains(unit),
+                             qPrintable(says(shown, near)));
+                    QVERIFY2(shown == near || shown == near + u" from the mast"_qs,
+                             qPrintable(says(shown, near)));
+                } else {
+                    QVERIFY2(numbersIn(shown).isEmpty(), qPrintable(says(shown, u"none"_qs)));
                 }
-                QVERIFY2(numbers.size() == 2, qPrintable(shown));
-                QVERIFY2(qAbs(numbers[0] - expected.levels[i]->first / perUnit) <=
-                                 shownTolerance(numbers[0]) &&
-                             qAbs(numbers[1] - expected.levels[i]->second / perUnit) <=
-                                 shownTolerance(numbers[1]),
-                         qPrintable(shown));
+            }
+            for (const QString& shown :
+                 {f->panelText("farEdgeValue"), f->cell(u"Cam"_qs, u"Far edge"_qs)}) {
+                if (expected.farM) {
+                    const QString far = lengthText(*expected.farM);
+                    QVERIFY2(sameLength(shown, *expected.farM) && shown.endsWith(unit),
+                             qPrintable(says(shown, far)));
+                    QVERIFY2(shown == far, qPrintable(says(shown, far)));
+                } else {
+                    QVERIFY2(numbersIn(shown).isEmpty(), qPrintable(says(shown, u"none"_qs)));
+                }
+            }
+            QCOMPARE(expected.levels.size(), qsizetype(levels.levels.size()));
+            for (qsizetype i = 0; i < expected.levels.size(); ++i) {
+                const QString panel =
+                    f->panelText(qPrintable(QStringLiteral("levelValue%1").arg(i)));
+                const QString cell =
+                    f->cell(u"Cam"_qs, QString::fromStdString(levels.levels[i].name));
+                for (const QString& shown : {panel, cell}) {
+                    const QList<double> numbers = numbersIn(shown);
+                    if (!expected.levels[i]) {
+                        QVERIFY2(numbers.isEmpty(), qPrintable(says(shown, u"not reached"_qs)));
+                        continue;
+                    }
+                    const QString range = QStringLiteral("%1 to %2")
+                                              .arg(lengthText(expected.levels[i]->first),
+                                                   lengthText(expected.levels[i]->second));
+                    QVERIFY2(numbers.size() == 2, qPrintable(says(shown, range)));
+                    QVERIFY2(qAbs(numbers[0] - expected.levels[i]->first / perUnit) <=
+                                     shownTolerance(numbers[0]) &&
+                                 qAbs(numbers[1] - expected.levels[i]->second / perUnit) <=
+                                     shownTolerance(numbers[1]),
+                             qPrintable(says(shown, range)));
+                    QVERIFY2(shown == range, qPrintable(says(shown, range)));
+                }
             }
         }
     }

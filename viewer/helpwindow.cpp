@@ -89,8 +89,22 @@ StartTab startTabFor(const QString& command) {
 }
 
 ViewerRequest viewerRequest(const QStringList& arguments, const QLocale& system) {
-    return {arguments.value(1), startTabFor(arguments.value(2)),
-            languageFromArgument(arguments.value(3)).value_or(languageFromLocale(system))};
+    ViewerRequest request{
+        arguments.value(1),
+        startTabFor(arguments.value(2)),
+        languageFromArgument(arguments.value(3)).value_or(languageFromLocale(system)),
+        {}};
+    const qsizetype separator = request.file.lastIndexOf(QLatin1StringView("::"));
+    if (separator > 0) {
+        const QString topic = request.file.mid(separator + 2);
+        if (topic.startsWith(u'/') &&
+            (topic.endsWith(QLatin1StringView(".htm"), Qt::CaseInsensitive) ||
+             topic.endsWith(QLatin1StringView(".html"), Qt::CaseInsensitive))) {
+            request.topic = topic;
+            request.file.truncate(separator);
+        }
+    }
+    return request;
 }
 
 HelpWindow::HelpWindow(HelpFile help, StartTab tab, UrlOpener& opener, QWidget* parent)
@@ -129,6 +143,16 @@ HelpWindow::HelpWindow(HelpFile help, StartTab tab, UrlOpener& opener, QWidget* 
 }
 
 HelpWindow::~HelpWindow() = default;
+
+bool HelpWindow::openTopic(const QString& path) {
+    QString page = pageIn(help_, path, shown_);
+    if (page.isEmpty())
+        page = pageIn(help_, path, Language::English);
+    if (page.isEmpty())
+        return false;
+    browser_->openPage(page);
+    return true;
+}
 
 QWidget* HelpWindow::buildPage(UrlOpener& opener) {
     auto* pane = new QWidget(this);

@@ -39,11 +39,15 @@ StartTab startTabFor(const QString& command);
 
 // What the viewer's command line asks for: zorvane-help FILE [COMMAND [LANGUAGE]], the
 // program's name first. LANGUAGE as languageFromArgument() reads it; without one, or with
-// another text, the language of the system.
+// another text, the language of the system. FILE may name a topic to show first, as
+// "Help.chm::/topics/a.htm": the text after the last "::" when it is an archive path of a
+// page (it starts with '/' and ends in ".htm" or ".html"); a file's own name, which ends in
+// ".chm", is never taken for one.
 struct ViewerRequest {
     QString file;
     StartTab tab;
     Language language;
+    QString topic; // "/topics/a.htm", or empty for the start page
 };
 ViewerRequest viewerRequest(const QStringList& arguments, const QLocale& system);
 
@@ -75,6 +79,10 @@ public:
     // Nothing shows whether it is built but the time a search takes, so it is asked here.
     const SearchIndex* searchIndex() const { return searchIndexes_[int(shown_)].get(); }
 
+    // Shows a topic, given by its English archive path ("/topics/a.htm"), in the language
+    // shown where the file has it there, else in English; false, and the page shown stays,
+    // when the file has no such topic.
+    bool openTopic(const QString& path);
     // Opens the keyword's topic, or offers its topics when it has several.
     void chooseKeyword(QTreeWidgetItem* item);
     // Searches every topic of the language shown for the words of the search box and

@@ -1,9 +1,10 @@
-// zorvane-help FILE [COMMAND [LANGUAGE]]: shows a compiled help file, at its contents when
-// COMMAND is 1 or missing, at its index when it is 2. LANGUAGE is the planner's language
-// key ("English", "Francais", "Espanol", "Italiano", "Deutsch", "Portuguese") or a
-// language code ("fr", "pt_BR", "de-CH"); without one, or with another text, the viewer
-// speaks the system's language. The help is shown in that language where the file has
-// it (a folder named by the language's code), in English where it does not.
+// zorvane-help FILE[::/TOPIC] [COMMAND [LANGUAGE]]: shows a compiled help file, at its
+// contents when COMMAND is 1 or missing, at its index when it is 2; at TOPIC (a page's path
+// in the file, "/topics/a.htm") in place of its start page when one is named. LANGUAGE is the
+// planner's language key ("English", "Francais", "Espanol", "Italiano", "Deutsch", "Portuguese") or
+// a language code ("fr", "pt_BR", "de-CH"); without one, or with another text, the viewer speaks
+// the system's language. The help is shown in that language where the file has it (a folder named
+// by the language's code), in English where it does not.
 
 #include "platform/fontwarmup.hpp"
 #include "version.hpp"
@@ -24,9 +25,11 @@ int main(int argc, char* argv[]) {
     // Answered without a display; any other first argument is the help file.
     const std::string_view first = argc == 2 ? argv[1] : "";
     if (first == "--help" || first == "-h") {
-        std::printf("Usage: zorvane-help FILE [1|2 [LANGUAGE]]\n"
+        std::printf("Usage: zorvane-help FILE[::/TOPIC] [1|2 [LANGUAGE]]\n"
                     "Shows a compiled help file at its contents (1, the default) or its index "
-                    "(2).\n"
+                    "(2),\n"
+                    "at TOPIC (a page of the file, such as /topics/welcome.htm) when one is "
+                    "named.\n"
                     "LANGUAGE: English, Francais, Espanol, Italiano, Deutsch or Portuguese, or "
                     "a code\n"
                     "such as fr, pt_BR or de-CH; the system's language when missing. The help "
@@ -62,6 +65,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     HelpWindow window(std::move(*help), request.tab);
+    if (!request.topic.isEmpty())
+        window.openTopic(request.topic);
     window.show();
     return app.exec();
 }

@@ -1,7 +1,7 @@
 // A toolkit plugin for the install check, loaded into the installed programs through
-// QT_QPA_GENERIC_PLUGINS so that they run untouched. In the planner it chooses
-// Help > Contents and quits; in the help viewer that the planner starts, it waits for the
-// window and quits. Each writes one line to the file named by ZORVANE_HELPPROBE_REPORT:
+// QT_QPA_GENERIC_PLUGINS so that they run untouched. In the planner or the site planner it
+// chooses Help > Contents and quits; in the help viewer that either starts, it waits for
+// the window and quits. Each writes one line to the file named by ZORVANE_HELPPROBE_REPORT:
 // "planner|viewer <tab> process id <tab> executable <tab> arguments... <tab> windows",
 // where each window reads "window:TITLE" or, for a message box, "message:TITLE".
 
@@ -33,8 +33,9 @@ void report(const QString& role) {
 
 QAction* helpContents() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* action = w->findChild<QAction*>(QStringLiteral("MnuContents")))
-            return action;
+        for (const char* name : {"MnuContents", "helpContentsAction"})
+            if (auto* action = w->findChild<QAction*>(QLatin1String(name)))
+                return action;
     return nullptr;
 }
 

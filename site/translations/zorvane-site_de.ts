@@ -1161,6 +1161,14 @@ Plant, wo Videoüberwachungskameras an einem Standort stehen und was jede sieht.
         <translation>&amp;Imperial</translation>
     </message>
     <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>

@@ -1186,6 +1186,14 @@ Plans where CCTV cameras stand on a site and what each one sees.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>&amp;About</source>
         <translation type="unfinished"></translation>
     </message>

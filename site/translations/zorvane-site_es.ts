@@ -1161,6 +1161,14 @@ Planifica dónde se colocan las cámaras de CCTV en un emplazamiento y lo que ve
         <translation>&amp;Imperial</translation>
     </message>
     <message>
+        <source>&amp;Contents</source>
+        <translation>Con&amp;tenido</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
         <source>&amp;About</source>
         <translation>A&amp;cerca de</translation>
     </message>

@@ -1161,6 +1161,14 @@ Planifie l&apos;emplacement des caméras de vidéosurveillance sur un site et ce
         <translation>&amp;Impérial</translation>
     </message>
     <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
     </message>

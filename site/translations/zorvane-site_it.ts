@@ -1161,6 +1161,14 @@ Pianifica dove collocare le telecamere TVCC in un sito e cosa vede ciascuna.</tr
         <translation>&amp;Imperiale</translation>
     </message>
     <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>I&amp;ndice</translation>
+    </message>
+    <message>
         <source>&amp;About</source>
         <translation>&amp;Informazioni</translation>
     </message>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt_PT">
+<TS version="2.1" language="pt_BR">
 <context>
     <name>CameraChecks</name>
     <message>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>the direction must be from 0 up to 360 degrees</source>
-        <translation>a orientação deve ir de 0 a menos de 360 graus</translation>
+        <translation>a direção deve ser de 0 a menos de 360 graus</translation>
     </message>
     <message>
         <source>each side of the sensor must be above 0 and at most %1 mm</source>
@@ -21,70 +21,70 @@
     </message>
     <message>
         <source>the sensor format %1 is not in the catalogue in %2</source>
-        <translation>o formato de sensor %1 não consta do catálogo em %2</translation>
+        <translation>o formato de sensor %1 não está no catálogo em %2</translation>
     </message>
     <message>
         <source>each side of the resolution must be from 1 to %L1 pixels</source>
-        <translation>cada lado da resolução deve ir de 1 a %L1 píxeis</translation>
+        <translation>cada lado da resolução deve ser de 1 a %L1 pixels</translation>
     </message>
     <message>
         <source>the focal length must be from %1 to %L2 mm</source>
-        <translation>a distância focal deve ir de %1 a %L2 mm</translation>
+        <translation>a distância focal deve ser de %1 a %L2 mm</translation>
     </message>
     <message>
         <source>the lens&apos;s range must go from a shorter to a longer focal length, both from %1 to %L2 mm</source>
-        <translation>a gama da objetiva deve ir de uma focal mais curta a uma mais longa, ambas de %1 a %L2 mm</translation>
+        <translation>a faixa da lente deve ir de uma distância focal mais curta a uma mais longa, ambas de %1 a %L2 mm</translation>
     </message>
     <message>
         <source>the focal length must lie in the lens&apos;s range</source>
-        <translation>a distância focal deve estar dentro da gama da objetiva</translation>
+        <translation>a distância focal deve estar dentro da faixa da lente</translation>
     </message>
     <message>
         <source>the mounting height must be from 0 to %L1 m</source>
-        <translation>a altura de instalação deve ir de 0 a %L1 m</translation>
+        <translation>a altura de instalação deve ser de 0 a %L1 m</translation>
     </message>
     <message>
         <source>the tilt must be from 0 to 90 degrees</source>
-        <translation>a inclinação deve ir de 0 a 90 graus</translation>
+        <translation>a inclinação deve ser de 0 a 90 graus</translation>
     </message>
     <message>
         <source>the target %1 is not one the planner knows</source>
-        <translation>o planeador não conhece o alvo %1</translation>
+        <translation>o planejador não conhece o alvo %1</translation>
     </message>
     <message>
         <source>the target&apos;s height must be above 0 and at most %L1 m</source>
-        <translation>a altura do alvo deve ser maior que 0 e no máximo %L1 m</translation>
+        <translation>a altura do alvo deve ser maior que 0 e de no máximo %L1 m</translation>
     </message>
 </context>
 <context>
     <name>CamerasCsv</name>
     <message>
         <source>a quote inside a field that does not start with one</source>
-        <translation>umas aspas dentro de um campo que não começa por aspas</translation>
+        <translation>aspas dentro de um campo que não começa com aspas</translation>
     </message>
     <message>
         <source>text after a closing quote</source>
-        <translation>texto depois de umas aspas de fecho</translation>
+        <translation>texto depois das aspas de fechamento</translation>
     </message>
     <message>
         <source>a quote that is never closed</source>
-        <translation>umas aspas que nunca se fecham</translation>
+        <translation>aspas que nunca são fechadas</translation>
     </message>
     <message>
         <source>“%1” is not a number</source>
-        <translation>«%1» não é um número</translation>
+        <translation>“%1” não é um número</translation>
     </message>
     <message>
         <source>The file has no header row of column names.</source>
-        <translation>O ficheiro não tem uma linha de cabeçalho com os nomes das colunas.</translation>
+        <translation>O arquivo não tem uma linha de cabeçalho com os nomes das colunas.</translation>
     </message>
     <message>
         <source>The column “%1” comes twice.</source>
-        <translation>A coluna «%1» aparece duas vezes.</translation>
+        <translation>A coluna “%1” aparece duas vezes.</translation>
     </message>
     <message>
         <source>The header row names none of the columns of a camera (%1).</source>
-        <translation>A linha de cabeçalho não indica nenhuma das colunas de uma câmara (%1).</translation>
+        <translation>A linha de cabeçalho não indica nenhuma das colunas de uma câmera (%1).</translation>
     </message>
     <message>
         <source>Row %1: %2.</source>
@@ -92,43 +92,43 @@
     </message>
     <message>
         <source>The file has more than %L1 cameras.</source>
-        <translation>O ficheiro tem mais de %L1 câmaras.</translation>
+        <translation>O arquivo tem mais de %L1 câmeras.</translation>
     </message>
     <message>
         <source>Camera %1</source>
-        <translation>Câmara %1</translation>
+        <translation>Câmera %1</translation>
     </message>
     <message>
         <source>the name holds a control character</source>
-        <translation>o nome contém um carácter de controlo</translation>
+        <translation>o nome contém um caractere de controle</translation>
     </message>
     <message>
         <source>a camera needs both x and y, or neither</source>
-        <translation>uma câmara precisa de x e de y, ou de nenhum dos dois</translation>
+        <translation>uma câmera precisa de x e de y, ou de nenhum dos dois</translation>
     </message>
     <message>
         <source>“aspect” is not 4:3 or 16:9</source>
-        <translation>«aspect» não é 4:3 nem 16:9</translation>
+        <translation>“aspect” não é 4:3 nem 16:9</translation>
     </message>
     <message>
         <source>the sensor %1 is not in the catalogue</source>
-        <translation>o sensor %1 não consta do catálogo</translation>
+        <translation>o sensor %1 não está no catálogo</translation>
     </message>
     <message>
         <source>“sensor-size” is not a size like 5.37x3.02</source>
-        <translation>«sensor-size» não é um tamanho como 5.37x3.02</translation>
+        <translation>“sensor-size” não é um tamanho como 5.37x3.02</translation>
     </message>
     <message>
         <source>“resolution” is not a size like 1920x1080</source>
-        <translation>«resolution» não é um tamanho como 1920x1080</translation>
+        <translation>“resolution” não é um tamanho como 1920x1080</translation>
     </message>
     <message>
         <source>“focal-range” is not a range like 2.8-12</source>
-        <translation>«focal-range» não é uma gama como 2.8-12</translation>
+        <translation>“focal-range” não é uma faixa como 2.8-12</translation>
     </message>
     <message>
         <source>the target %1 is not one the planner knows</source>
-        <translation>o planeador não conhece o alvo %1</translation>
+        <translation>o planejador não conhece o alvo %1</translation>
     </message>
 </context>
 <context>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Turn %1</source>
-        <translation>Rodar %1</translation>
+        <translation>Girar %1</translation>
     </message>
     <message>
         <source>Change %1</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Delete %1</source>
-        <translation>Eliminar %1</translation>
+        <translation>Excluir %1</translation>
     </message>
     <message>
         <source>Change the plan picture</source>
@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>%1 behind the mast</source>
-        <translation>%1 atrás do mastro</translation>
+        <translation>%1 atrás do poste</translation>
     </message>
     <message>
         <source>from %1</source>
@@ -198,15 +198,15 @@
     </message>
     <message>
         <source>View on the ground: %1 to the horizon</source>
-        <translation>Vista no solo: %1 até ao horizonte</translation>
+        <translation>Vista no chão: %1 até o horizonte</translation>
     </message>
     <message>
         <source>View on the ground: %1 to %2</source>
-        <translation>Vista no solo: %1 a %2</translation>
+        <translation>Vista no chão: %1 a %2</translation>
     </message>
     <message>
         <source>Dead zone: 0 to %1 from the mast</source>
-        <translation>Zona morta: de 0 a %1 a partir do mastro</translation>
+        <translation>Zona morta: de 0 a %1 a partir do poste</translation>
     </message>
     <message>
         <source>near edge %1</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>to the horizon</source>
-        <translation>até ao horizonte</translation>
+        <translation>até o horizonte</translation>
     </message>
     <message>
         <source>at</source>
@@ -241,19 +241,19 @@
     <name>FileProblemTexts</name>
     <message>
         <source>There is no file by that name.</source>
-        <translation>Não existe nenhum ficheiro com esse nome.</translation>
+        <translation>Não existe nenhum arquivo com esse nome.</translation>
     </message>
     <message>
         <source>This is not a regular file (it is a folder, a pipe or a device); it was not read.</source>
-        <translation>Não é um ficheiro normal (é uma pasta, um pipe ou um dispositivo); não foi lido.</translation>
+        <translation>Este não é um arquivo comum (é uma pasta, um pipe ou um dispositivo); ele não foi lido.</translation>
     </message>
     <message>
         <source>The file is too large.</source>
-        <translation>O ficheiro é demasiado grande.</translation>
+        <translation>O arquivo é grande demais.</translation>
     </message>
     <message>
         <source>The file could not be read: %1.</source>
-        <translation>Não foi possível ler o ficheiro: %1.</translation>
+        <translation>Não foi possível ler o arquivo: %1.</translation>
     </message>
 </context>
 <context>
@@ -264,11 +264,11 @@
     </message>
     <message>
         <source>%1 has no “%2”</source>
-        <translation>%1 não tem «%2»</translation>
+        <translation>%1 não tem “%2”</translation>
     </message>
     <message>
         <source>“%1” of %2</source>
-        <translation>«%1» (%2)</translation>
+        <translation>“%1” (%2)</translation>
     </message>
     <message>
         <source>%1 must be a number</source>
@@ -292,23 +292,23 @@
     </message>
     <message>
         <source>%1 holds a control character</source>
-        <translation>%1 contém um carácter de controlo</translation>
+        <translation>%1 contém um caractere de controle</translation>
     </message>
     <message>
         <source>%1 has an unknown member “%2”</source>
-        <translation>%1 tem um membro desconhecido «%2»</translation>
+        <translation>%1 tem um membro desconhecido “%2”</translation>
     </message>
     <message>
         <source>camera %1</source>
-        <translation>a câmara %1</translation>
+        <translation>a câmera %1</translation>
     </message>
     <message>
         <source>%1 must be below 360</source>
-        <translation>%1 deve ser inferior a 360</translation>
+        <translation>%1 deve ser menor que 360</translation>
     </message>
     <message>
         <source>the sensor of camera %1</source>
-        <translation>o sensor da câmara %1</translation>
+        <translation>o sensor da câmera %1</translation>
     </message>
     <message>
         <source>%1 is not 4:3 or 16:9</source>
@@ -320,23 +320,23 @@
     </message>
     <message>
         <source>the resolution of camera %1</source>
-        <translation>a resolução da câmara %1</translation>
+        <translation>a resolução da câmera %1</translation>
     </message>
     <message>
         <source>the lens of camera %1</source>
-        <translation>a objetiva da câmara %1</translation>
+        <translation>a lente da câmera %1</translation>
     </message>
     <message>
         <source>the target of camera %1</source>
-        <translation>o alvo da câmara %1</translation>
+        <translation>o alvo da câmera %1</translation>
     </message>
     <message>
         <source>%1 is not a target the planner knows</source>
-        <translation>%1 não é um alvo que o planeador conheça</translation>
+        <translation>%1 não é um alvo que o planejador conheça</translation>
     </message>
     <message>
         <source>camera %1: %2</source>
-        <translation>câmara %1: %2</translation>
+        <translation>câmera %1: %2</translation>
     </message>
     <message>
         <source>the plan picture is not a PNG, JPEG or SVG picture, or it is damaged</source>
@@ -344,15 +344,15 @@
     </message>
     <message>
         <source>the plan picture is not of the type the file names</source>
-        <translation>a imagem da planta não é do tipo que o ficheiro indica</translation>
+        <translation>a imagem da planta não é do tipo que o arquivo indica</translation>
     </message>
     <message>
         <source>the plan picture has more than %L1 pixels</source>
-        <translation>a imagem da planta tem mais de %L1 píxeis</translation>
+        <translation>a imagem da planta tem mais de %L1 pixels</translation>
     </message>
     <message>
         <source>the plan picture has no pixels</source>
-        <translation>a imagem da planta não tem píxeis</translation>
+        <translation>a imagem da planta não tem pixels</translation>
     </message>
     <message>
         <source>the site</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>%1 is not “metric” or “imperial”</source>
-        <translation>%1 não é «metric» nem «imperial»</translation>
+        <translation>%1 não é “metric” nem “imperial”</translation>
     </message>
     <message>
         <source>the profile</source>
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>%1 is not a profile the planner knows</source>
-        <translation>%1 não é um perfil que o planeador conheça</translation>
+        <translation>%1 não é um perfil que o planejador conheça</translation>
     </message>
     <message>
         <source>the plan</source>
@@ -376,7 +376,7 @@
     </message>
     <message>
         <source>%1 must be above 0</source>
-        <translation>%1 deve ser superior a 0</translation>
+        <translation>%1 deve ser maior que 0</translation>
     </message>
     <message>
         <source>the plan picture</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>%1 is not “png”, “jpeg” or “svg”</source>
-        <translation>%1 não é «png», «jpeg» nem «svg»</translation>
+        <translation>%1 não é “png”, “jpeg” nem “svg”</translation>
     </message>
     <message>
         <source>%1 is not Base64 text</source>
@@ -396,31 +396,31 @@
     </message>
     <message>
         <source>the site has more than %L1 cameras</source>
-        <translation>o local tem mais de %L1 câmaras</translation>
+        <translation>o local tem mais de %L1 câmeras</translation>
     </message>
     <message>
         <source>The file is damaged or incomplete: its text breaks off or goes wrong at byte %L1.</source>
-        <translation>O ficheiro está danificado ou incompleto: o texto interrompe-se ou fica incorreto no byte %L1.</translation>
+        <translation>O arquivo está danificado ou incompleto: o texto é interrompido ou fica incorreto no byte %L1.</translation>
     </message>
     <message>
         <source>This is not a site file of the planner.</source>
-        <translation>Não é um ficheiro de local do planeador.</translation>
+        <translation>Este não é um arquivo de local do planejador.</translation>
     </message>
     <message>
         <source>The file is damaged: it holds a number out of all range.</source>
-        <translation>O ficheiro está danificado: contém um número fora de qualquer limite.</translation>
+        <translation>O arquivo está danificado: contém um número fora de qualquer limite.</translation>
     </message>
     <message>
         <source>This site was saved by a newer version of the planner (file format %1; this version reads up to %2). Open it with the newer version.</source>
-        <translation>Este local foi guardado por uma versão mais recente do planeador (formato de ficheiro %1; esta versão lê até ao %2). Abra-o com a versão mais recente.</translation>
+        <translation>Este local foi salvo por uma versão mais recente do planejador (formato de arquivo %1; esta versão lê até o %2). Abra-o com a versão mais recente.</translation>
     </message>
     <message>
         <source>The file is damaged: %1.</source>
-        <translation>O ficheiro está danificado: %1.</translation>
+        <translation>O arquivo está danificado: %1.</translation>
     </message>
     <message>
         <source>The file is larger than %L1 MiB: it is not a site file of the planner.</source>
-        <translation>O ficheiro tem mais de %L1 MiB: não é um ficheiro de local do planeador.</translation>
+        <translation>O arquivo tem mais de %L1 MiB: não é um arquivo de local do planejador.</translation>
     </message>
 </context>
 <context>
@@ -440,8 +440,8 @@
     <message numerus="yes">
         <source>%n camera(s) · profile %1 · %2</source>
         <translation>
-            <numerusform>%n câmara · perfil %1 · %2</numerusform>
-            <numerusform>%n câmaras · perfil %1 · %2</numerusform>
+            <numerusform>%n câmera · perfil %1 · %2</numerusform>
+            <numerusform>%n câmeras · perfil %1 · %2</numerusform>
         </translation>
     </message>
     <message>
@@ -450,7 +450,7 @@
     </message>
     <message>
         <source>Camera: %1</source>
-        <translation>Câmara: %1</translation>
+        <translation>Câmera: %1</translation>
     </message>
     <message>
         <source>%1 × %2 mm</source>
@@ -462,11 +462,11 @@
     </message>
     <message>
         <source>%1 (lens %2–%3 mm)</source>
-        <translation>%1 (objetiva %2–%3 mm)</translation>
+        <translation>%1 (lente %2–%3 mm)</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Definições</translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Position</source>
@@ -478,7 +478,7 @@
     </message>
     <message>
         <source>Direction</source>
-        <translation>Orientação</translation>
+        <translation>Direção</translation>
     </message>
     <message>
         <source>Sensor</source>
@@ -526,7 +526,7 @@
     </message>
     <message>
         <source>%1 from the mast</source>
-        <translation>%1 a partir do mastro</translation>
+        <translation>%1 a partir do poste</translation>
     </message>
     <message>
         <source>none</source>
@@ -538,7 +538,7 @@
     </message>
     <message>
         <source>none: it sees to the horizon</source>
-        <translation>nenhum: vê até ao horizonte</translation>
+        <translation>nenhum: vê até o horizonte</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -562,11 +562,11 @@
     </message>
     <message>
         <source>Schedule: settings</source>
-        <translation>Tabela de câmaras: definições</translation>
+        <translation>Tabela de câmeras: configurações</translation>
     </message>
     <message>
         <source>Schedule: results</source>
-        <translation>Tabela de câmaras: resultados</translation>
+        <translation>Tabela de câmeras: resultados</translation>
     </message>
 </context>
 <context>
@@ -581,27 +581,27 @@
     </message>
     <message>
         <source>Monitor</source>
-        <translation>Monitorizar</translation>
+        <translation>Monitoramento</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation>Detetar</translation>
+        <translation>Detecção</translation>
     </message>
     <message>
         <source>Observe</source>
-        <translation>Observar</translation>
+        <translation>Observação</translation>
     </message>
     <message>
         <source>Recognise</source>
-        <translation>Reconhecer</translation>
+        <translation>Reconhecimento</translation>
     </message>
     <message>
         <source>Identify</source>
-        <translation>Identificar</translation>
+        <translation>Identificação</translation>
     </message>
     <message>
         <source>Inspect</source>
-        <translation>Inspecionar</translation>
+        <translation>Inspeção</translation>
     </message>
     <message>
         <source>Overview</source>
@@ -609,35 +609,35 @@
     </message>
     <message>
         <source>Outline</source>
-        <translation>Silhueta</translation>
+        <translation>Delineamento</translation>
     </message>
     <message>
         <source>Discern</source>
-        <translation>Discernir</translation>
+        <translation>Discernimento</translation>
     </message>
     <message>
         <source>Perceive</source>
-        <translation>Percecionar</translation>
+        <translation>Percepção</translation>
     </message>
     <message>
         <source>Characterise</source>
-        <translation>Caracterizar</translation>
+        <translation>Caracterização</translation>
     </message>
     <message>
         <source>Validate</source>
-        <translation>Validar</translation>
+        <translation>Validação</translation>
     </message>
     <message>
         <source>Scrutinise</source>
-        <translation>Escrutinar</translation>
+        <translation>Exame minucioso</translation>
     </message>
     <message>
         <source>Monitoring</source>
-        <translation>Monitorização</translation>
+        <translation>Monitoramento</translation>
     </message>
     <message>
         <source>Detection</source>
-        <translation>Deteção</translation>
+        <translation>Detecção</translation>
     </message>
     <message>
         <source>Recognition</source>
@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>IEC 62676-4:2025</source>
-        <translation>CEI 62676-4:2025</translation>
+        <translation>IEC 62676-4:2025</translation>
     </message>
     <message>
         <source>Share of the picture height</source>
@@ -676,15 +676,15 @@
     <name>zorvane::PropertiesPanel</name>
     <message>
         <source>No camera is selected. Click one on the plan or choose a row of the schedule.</source>
-        <translation>Nenhuma câmara selecionada. Clique numa na planta ou escolha uma linha da tabela.</translation>
+        <translation>Nenhuma câmera selecionada. Clique em uma na planta ou escolha uma linha da tabela.</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation>Câmara</translation>
+        <translation>Câmera</translation>
     </message>
     <message>
         <source>Sensor and lens</source>
-        <translation>Sensor e objetiva</translation>
+        <translation>Sensor e lente</translation>
     </message>
     <message>
         <source>Mounting and target</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>What it sees</source>
-        <translation>O que vê</translation>
+        <translation>O que ela vê</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
@@ -700,7 +700,7 @@
     </message>
     <message>
         <source>Camera name</source>
-        <translation>Nome da câmara</translation>
+        <translation>Nome da câmera</translation>
     </message>
     <message>
         <source>&amp;X:</source>
@@ -720,11 +720,11 @@
     </message>
     <message>
         <source>&amp;Direction:</source>
-        <translation>&amp;Orientação:</translation>
+        <translation>&amp;Direção:</translation>
     </message>
     <message>
         <source>Direction, degrees clockwise from the top of the plan</source>
-        <translation>Orientação, em graus no sentido horário a partir do topo da planta</translation>
+        <translation>Direção, em graus no sentido horário a partir do topo da planta</translation>
     </message>
     <message>
         <source>&amp;Sensor:</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>Resolution width in pixels</source>
-        <translation>Largura da resolução em píxeis</translation>
+        <translation>Largura da resolução em pixels</translation>
     </message>
     <message>
         <source>by:</source>
@@ -760,15 +760,15 @@
     </message>
     <message>
         <source>Resolution height in pixels</source>
-        <translation>Altura da resolução em píxeis</translation>
+        <translation>Altura da resolução em pixels</translation>
     </message>
     <message>
         <source>&amp;Lens:</source>
-        <translation>O&amp;bjetiva:</translation>
+        <translation>&amp;Lente:</translation>
     </message>
     <message>
         <source>Lens type</source>
-        <translation>Tipo de objetiva</translation>
+        <translation>Tipo de lente</translation>
     </message>
     <message>
         <source>Focal length</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>Shortest focal length of the lens</source>
-        <translation>Distância focal mais curta da objetiva</translation>
+        <translation>Distância focal mais curta da lente</translation>
     </message>
     <message>
         <source>Longest:</source>
@@ -784,7 +784,7 @@
     </message>
     <message>
         <source>Longest focal length of the lens</source>
-        <translation>Distância focal mais longa da objetiva</translation>
+        <translation>Distância focal mais longa da lente</translation>
     </message>
     <message>
         <source>Mounting height</source>
@@ -792,7 +792,7 @@
     </message>
     <message>
         <source>&amp;Tilt:</source>
-        <translation>Inc&amp;linação:</translation>
+        <translation>In&amp;clinação:</translation>
     </message>
     <message>
         <source>Tilt, degrees below the horizontal</source>
@@ -840,7 +840,7 @@
     </message>
     <message>
         <source>%1 from the mast</source>
-        <translation>%1 a partir do mastro</translation>
+        <translation>%1 a partir do poste</translation>
     </message>
     <message>
         <source>none</source>
@@ -848,7 +848,7 @@
     </message>
     <message>
         <source>none: it sees to the horizon</source>
-        <translation>nenhum: vê até ao horizonte</translation>
+        <translation>nenhum: vê até o horizonte</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -864,7 +864,7 @@
     </message>
     <message>
         <source>Fo&amp;cal length:</source>
-        <translation>Distância fo&amp;cal:</translation>
+        <translation>Distância &amp;focal:</translation>
     </message>
     <message>
         <source>Sh&amp;ortest:</source>
@@ -876,11 +876,11 @@
     </message>
     <message>
         <source>T&amp;arget:</source>
-        <translation>&amp;Alvo:</translation>
+        <translation>Al&amp;vo:</translation>
     </message>
     <message>
         <source>Target hei&amp;ght:</source>
-        <translation>Altura &amp;do alvo:</translation>
+        <translation>Altura d&amp;o alvo:</translation>
     </message>
 </context>
 <context>
@@ -899,7 +899,7 @@
     </message>
     <message>
         <source>Direction (°)</source>
-        <translation>Orientação (°)</translation>
+        <translation>Direção (°)</translation>
     </message>
     <message>
         <source>Sensor</source>
@@ -915,7 +915,7 @@
     </message>
     <message>
         <source>Lens range (mm)</source>
-        <translation>Gama da objetiva (mm)</translation>
+        <translation>Faixa da lente (mm)</translation>
     </message>
     <message>
         <source>Height (%1)</source>
@@ -982,21 +982,21 @@
     <name>zorvane::ScheduleView</name>
     <message>
         <source>Schedule of cameras</source>
-        <translation>Tabela de câmaras</translation>
+        <translation>Tabela de câmeras</translation>
     </message>
 </context>
 <context>
     <name>zorvane::SiteDocument</name>
     <message>
         <source>Camera %1</source>
-        <translation>Câmara %1</translation>
+        <translation>Câmera %1</translation>
     </message>
 </context>
 <context>
     <name>zorvane::SiteWindow</name>
     <message>
         <source>Click on the plan where the camera stands (Enter: the middle of the view; Esc: cancel).</source>
-        <translation>Clique na planta onde fica a câmara (Enter: o centro da vista; Esc: cancelar).</translation>
+        <translation>Clique na planta onde fica a câmera (Enter: o centro da vista; Esc: cancelar).</translation>
     </message>
     <message>
         <source>Draw a line along a length you know on the plan (Esc: cancel).</source>
@@ -1004,17 +1004,17 @@
     </message>
     <message>
         <source>About the Site Planner</source>
-        <translation>Acerca do planeador de locais</translation>
+        <translation>Sobre o planejador de locais</translation>
     </message>
     <message>
         <source>Zorvane Site Planner %1
 Plans where CCTV cameras stand on a site and what each one sees.</source>
         <translation>Zorvane Site Planner %1
-Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translation>
+Planeja onde ficam as câmeras de CCTV em um local e o que cada uma vê.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Ficheiro</translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
@@ -1026,7 +1026,7 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Ver</translation>
+        <translation>Exi&amp;bir</translation>
     </message>
     <message>
         <source>&amp;Units</source>
@@ -1054,11 +1054,11 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation>&amp;Guardar</translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation>Guardar &amp;como...</translation>
+        <translation>Salvar &amp;como...</translation>
     </message>
     <message>
         <source>Set S&amp;cale by a Line</source>
@@ -1070,11 +1070,11 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
     </message>
     <message>
         <source>&amp;Import Cameras from CSV...</source>
-        <translation>Importar câmaras de CS&amp;V...</translation>
+        <translation>Importar câmeras de CS&amp;V...</translation>
     </message>
     <message>
         <source>&amp;Export Cameras as CSV...</source>
-        <translation>E&amp;xportar câmaras como CSV...</translation>
+        <translation>E&amp;xportar câmeras como CSV...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
@@ -1082,27 +1082,27 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
     </message>
     <message>
         <source>Camera Properties</source>
-        <translation>Propriedades da câmara</translation>
+        <translation>Propriedades da câmera</translation>
     </message>
     <message>
         <source>Schedule</source>
-        <translation>Tabela de câmaras</translation>
+        <translation>Tabela de câmeras</translation>
     </message>
     <message>
         <source>Camera &amp;Properties</source>
-        <translation>&amp;Propriedades da câmara</translation>
+        <translation>&amp;Propriedades da câmera</translation>
     </message>
     <message>
         <source>&amp;Schedule</source>
-        <translation>Ta&amp;bela de câmaras</translation>
+        <translation>Ta&amp;bela de câmeras</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Sair</translation>
+        <translation>Sa&amp;ir</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Anular</translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
@@ -1110,15 +1110,15 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
     </message>
     <message>
         <source>&amp;Add Camera</source>
-        <translation>A&amp;dicionar câmara</translation>
+        <translation>&amp;Adicionar câmera</translation>
     </message>
     <message>
         <source>&amp;Delete Camera</source>
-        <translation>&amp;Eliminar câmara</translation>
+        <translation>&amp;Excluir câmera</translation>
     </message>
     <message>
         <source>Turn &amp;Left</source>
-        <translation>Rodar para a es&amp;querda</translation>
+        <translation>Girar para a es&amp;querda</translation>
     </message>
     <message>
         <source>Move Left</source>
@@ -1161,8 +1161,16 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
         <translation>&amp;Imperial</translation>
     </message>
     <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
         <source>&amp;About</source>
-        <translation>&amp;Acerca de</translation>
+        <translation>&amp;Sobre</translation>
     </message>
     <message>
         <source>Site plan</source>
@@ -1178,19 +1186,19 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
     </message>
     <message>
         <source>Site files (*.zsite)</source>
-        <translation>Ficheiros de local (*.zsite)</translation>
+        <translation>Arquivos de local (*.zsite)</translation>
     </message>
     <message>
         <source>The site “%1” has changes that are not saved. Save them?</source>
-        <translation>O local «%1» tem alterações por guardar. Guardá-las?</translation>
+        <translation>O local “%1” tem alterações que não foram salvas. Deseja salvá-las?</translation>
     </message>
     <message>
         <source>Save the Site</source>
-        <translation>Guardar o local</translation>
+        <translation>Salvar o local</translation>
     </message>
     <message>
         <source>The site could not be saved as %1: %2</source>
-        <translation>Não foi possível guardar o local como %1: %2</translation>
+        <translation>Não foi possível salvar o local como %1: %2</translation>
     </message>
     <message>
         <source>Open a Site</source>
@@ -1206,7 +1214,7 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
     </message>
     <message>
         <source>The site planner ended without saving the changes to “%1” (kept at %2). Restore them?</source>
-        <translation>O planeador terminou sem guardar as alterações a «%1» (conservadas às %2). Restaurá-las?</translation>
+        <translation>O planejador de locais foi encerrado sem salvar as alterações em “%1” (registradas em %2). Deseja restaurá-las?</translation>
     </message>
     <message>
         <source>Restore Changes</source>
@@ -1230,15 +1238,15 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
     </message>
     <message>
         <source>This is not a PNG, JPEG or SVG picture, or it is damaged.</source>
-        <translation>Não é uma imagem PNG, JPEG ou SVG, ou está danificada.</translation>
+        <translation>Esta não é uma imagem PNG, JPEG ou SVG, ou está danificada.</translation>
     </message>
     <message>
         <source>The picture has more than %L1 pixels.</source>
-        <translation>A imagem tem mais de %L1 píxeis.</translation>
+        <translation>A imagem tem mais de %L1 pixels.</translation>
     </message>
     <message>
         <source>The picture has no pixels.</source>
-        <translation>A imagem não tem píxeis.</translation>
+        <translation>A imagem não tem pixels.</translation>
     </message>
     <message>
         <source>%1 cannot be the plan.
@@ -1250,7 +1258,7 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
     </message>
     <message>
         <source>Set the plan&apos;s scale: File &gt; Set Scale by a Line.</source>
-        <translation>Defina a escala da planta: Ficheiro &gt; Definir a escala com uma linha.</translation>
+        <translation>Defina a escala da planta: Arquivo &gt; Definir a escala com uma linha.</translation>
     </message>
     <message>
         <source>Export Report</source>
@@ -1262,7 +1270,7 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
     </message>
     <message>
         <source>The report could not be written to %1: %2</source>
-        <translation>Não foi possível escrever o relatório em %1: %2</translation>
+        <translation>Não foi possível gravar o relatório em %1: %2</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1274,45 +1282,45 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
     </message>
     <message>
         <source>Import Cameras</source>
-        <translation>Importar câmaras</translation>
+        <translation>Importar câmeras</translation>
     </message>
     <message>
         <source>Comma-separated values (*.csv)</source>
-        <translation>Valores separados por vírgulas (*.csv)</translation>
+        <translation>Valores separados por vírgula (*.csv)</translation>
     </message>
     <message>
         <source>The file has no camera.</source>
-        <translation>O ficheiro não contém nenhuma câmara.</translation>
+        <translation>O arquivo não contém nenhuma câmera.</translation>
     </message>
     <message>
         <source>No camera was imported from %1.
 
 %2</source>
-        <translation>Nenhuma câmara foi importada de %1.
+        <translation>Nenhuma câmera foi importada de %1.
 
 %2</translation>
     </message>
     <message numerus="yes">
         <source>Import %n camera(s)</source>
         <translation>
-            <numerusform>Importar %n câmara</numerusform>
-            <numerusform>Importar %n câmaras</numerusform>
+            <numerusform>Importar %n câmera</numerusform>
+            <numerusform>Importar %n câmeras</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n camera(s) had no place on the plan: they stand in a row, to be moved.</source>
         <translation>
-            <numerusform>%n câmara não tinha lugar na planta: está por baixo da planta, para ser movida.</numerusform>
-            <numerusform>%n câmaras não tinham lugar na planta: estão em fila, para serem movidas.</numerusform>
+            <numerusform>%n câmera não coube na planta: ela fica abaixo da planta, para ser movida.</numerusform>
+            <numerusform>%n câmeras não couberam na planta: elas ficam em fila, para serem movidas.</numerusform>
         </translation>
     </message>
     <message>
         <source>Export Cameras</source>
-        <translation>Exportar câmaras</translation>
+        <translation>Exportar câmeras</translation>
     </message>
     <message>
         <source>The cameras could not be written to %1: %2</source>
-        <translation>Não foi possível escrever as câmaras em %1: %2</translation>
+        <translation>Não foi possível gravar as câmeras em %1: %2</translation>
     </message>
     <message>
         <source>Set the Scale</source>
@@ -1320,7 +1328,7 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
     </message>
     <message>
         <source>The line is %L1 pixels of the picture long. How long is it on the site (%2)?</source>
-        <translation>A linha mede %L1 píxeis da imagem. Quanto mede no local (%2)?</translation>
+        <translation>A linha mede %L1 pixels da imagem. Quanto ela mede no local (%2)?</translation>
     </message>
     <message>
         <source>Picture Width</source>
@@ -1340,7 +1348,7 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
     </message>
     <message>
         <source>Plan Pict&amp;ure...</source>
-        <translation>&amp;Imagem da planta...</translation>
+        <translation>Ima&amp;gem da planta...</translation>
     </message>
     <message>
         <source>Export Repor&amp;t...</source>
@@ -1348,15 +1356,15 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
     </message>
     <message>
         <source>Dupli&amp;cate Camera</source>
-        <translation>D&amp;uplicar câmara</translation>
+        <translation>D&amp;uplicar câmera</translation>
     </message>
     <message>
         <source>Turn Ri&amp;ght</source>
-        <translation>Rodar para a d&amp;ireita</translation>
+        <translation>Girar para a d&amp;ireita</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Anular %1</translation>
+        <translation>&amp;Desfazer %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>

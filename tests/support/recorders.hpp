@@ -2,11 +2,11 @@
 
 // Recorders that stand where the planner meets the outside world.
 
+#include "support/helprecorder.hpp"
 #include "support/urlrecorder.hpp"
 
 #include "app/seams.hpp"
 #include "model/errors.hpp"
-#include "services/htmlhelp.hpp"
 #include "services/printing.hpp"
 
 #include <QImage>
@@ -16,20 +16,6 @@
 #include <vector>
 
 namespace zorvane::testing {
-
-struct HelpCall {
-    QString path;
-    int command;
-    QString language;
-};
-
-class HelpRecorder : public HelpLauncher {
-public:
-    void open(const QString& path, int command, const QString& language) override {
-        calls.push_back({path, command, language});
-    }
-    std::vector<HelpCall> calls;
-};
 
 // A print dialog that answers as scripted and records what each printed page showed.
 class PrintRecorder : public PrintDialog {

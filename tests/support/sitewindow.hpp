@@ -1,9 +1,11 @@
 #pragma once
 
 // The site planner's real window for one test: shown (offscreen), its settings in a file of
-// the test's own, its questions answered from a script; and the hand that works it: actions
-// triggered, the mouse pressed, moved and released on the plan.
+// the test's own, its questions answered from a script, the help viewer's starts recorded;
+// and the hand that works it: actions triggered, the mouse pressed, moved and released on
+// the plan.
 
+#include "support/helprecorder.hpp"
 #include "support/siteprompts.hpp"
 
 #include "site/sitesettings.hpp"
@@ -24,7 +26,7 @@ class SiteWindowFixture {
 public:
     explicit SiteWindowFixture(const QString& folder, QSize size = {1280, 860})
         : settings(folder + QStringLiteral("/settings.ini")),
-          window(std::make_unique<SiteWindow>(settings, prompts)) {
+          window(std::make_unique<SiteWindow>(settings, prompts, help)) {
         window->resize(size);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
@@ -34,6 +36,7 @@ public:
 
     SiteSettings settings;
     ScriptedPrompts prompts;
+    HelpRecorder help;
     std::unique_ptr<SiteWindow> window;
 
     QGraphicsView* view() const {
