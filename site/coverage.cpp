@@ -222,3 +222,65 @@ const site::Profile& profileOrDefault(const std::string& key) {
 }
 
 } // namespace zorvane
+
+namespace zorvane {
+
+namespace {
+
+site::Point planPoint(QPointF p) {
+    return site::fromPlan(p.x(), p.y());
+}
+
+} // namespace
+
+site::PlacedCamera placedCamera(const SiteCamera& camera, const site::Camera& figures) {
+    return {planPoint(camera.position), site::headingFromDirection(camera.direction), figures};
+}
+
+site::Wall coverageWall(const SiteWall& wall) {
+    site::Wall out;
+    out.path.reserve(std::size_t(wall.path.size()));
+    for (QPointF p : wall.path)
+        out.path.push_back(planPoint(p));
+    out.heightM = wall.heightM;
+    return out;
+}
+
+std::optional<site::Zone> coverageZone(const SiteZone& zone, const site::Profile& profile) {
+    const auto level = levelIndex(profile, zone.level);
+    if (!level)
+        return std::nullopt;
+    site::Zone out;
+    out.name = zone.name.toStdString();
+    out.requiredLevel = *level;
+    const QColor rgb = zone.colour.toRgb();
+    out.colour = {std::uint8_t(rgb.red()), std::uint8_t(rgb.green()), std::uint8_t(rgb.blue())};
+    out.outline.reserve(std::size_t(zone.outline.size()));
+    for (QPointF p : zone.outline)
+        out.outline.push_back(planPoint(p));
+    return out;
+}
+
+std::optional<std::size_t> levelIndex(const site::Profile& profile, const QString& key) {
+    const std::string wanted = key.toStdString();
+    for (std::size_t i = 0; i < profile.levels.size(); ++i) {
+        if (profile.levels[i].key == wanted)
+            return i;
+    }
+    return std::nullopt;
+}
+
+QString mappedLevel(const QString& key, const site::Profile& from, const site::Profile& to) {
+    if (to.levels.empty() || levelIndex(to, key))
+        return key;
+    if (const auto old = levelIndex(from, key)) {
+        // Levels come lowest threshold first.
+        for (const site::Level& level : to.levels) {
+            if (level.threshold >= from.levels[*old].threshold)
+                return QString::fromStdString(level.key);
+        }
+    }
+    return QString::fromStdString(to.levels.back().key);
+}
+
+} // namespace zorvane

@@ -4,6 +4,9 @@
 // view, bands and plan drawing.
 
 #include "sitecamera.hpp"
+#include "wallszones.hpp"
+
+#include "model/coverage.hpp"
 
 #include "model/drawing.hpp"
 #include "model/geometry.hpp"
@@ -38,5 +41,19 @@ QTransform planPlacement(QPointF position, double direction);
 
 // The profile of a key the file or the CSV gave, or the default one.
 const site::Profile& profileOrDefault(const std::string& key);
+
+// A camera, wall and zone of the site as the coverage check takes them: the plan's frame
+// (y down, directions clockwise from the top) turned into the check's.
+site::PlacedCamera placedCamera(const SiteCamera& camera, const site::Camera& figures);
+site::Wall coverageWall(const SiteWall& wall);
+// Nothing when the profile has no level of the zone's key.
+std::optional<site::Zone> coverageZone(const SiteZone& zone, const site::Profile& profile);
+
+// The index of a level in a profile by its key; nothing when the profile has none.
+std::optional<std::size_t> levelIndex(const site::Profile& profile, const QString& key);
+// The level a zone asking for level `key` of `from` asks for under `to`: the same key when
+// `to` has it, else the level of `to` with the lowest threshold at or above the old one's,
+// else the highest level of `to`.
+QString mappedLevel(const QString& key, const site::Profile& from, const site::Profile& to);
 
 } // namespace zorvane

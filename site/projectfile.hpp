@@ -2,6 +2,7 @@
 
 #include "planpicture.hpp"
 #include "sitecamera.hpp"
+#include "wallszones.hpp"
 
 #include "model/drawing.hpp"
 
@@ -21,6 +22,8 @@ struct Project {
     PlanPicture picture;                  // may be null
     double metresPerPixel = 0.02;         // the plan's scale: metres of one picture pixel
     QList<SiteCamera> cameras;
+    QList<SiteWall> walls;
+    QList<SiteZone> zones;
 };
 
 // The site file: JSON, UTF-8, one file a site. Its first two members say what it is and
