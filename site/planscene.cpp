@@ -43,6 +43,12 @@ PlanScene::PlanScene(SiteDocument& document, QObject* parent)
             selected_ = now;
             emit selectedCameraChanged(now);
         }
+        if (now != 0)
+            selectZone(0);
+    });
+    connect(&document, &SiteDocument::zoneRemoved, this, [this](ZoneId id) {
+        if (id == selectedZone_)
+            selectZone(0);
     });
     rebuild();
 }
@@ -71,6 +77,19 @@ void PlanScene::selectCamera(CameraId id) {
     if (selected_ != now) {
         selected_ = now;
         emit selectedCameraChanged(now);
+    }
+    if (now != 0)
+        selectZone(0);
+}
+
+void PlanScene::selectZone(ZoneId id) {
+    if (!document_.containsZone(id))
+        id = 0;
+    if (id != 0 && selected_ != 0)
+        selectCamera(0);
+    if (id != selectedZone_) {
+        selectedZone_ = id;
+        emit selectedZoneChanged(id);
     }
 }
 
@@ -137,6 +156,7 @@ void PlanScene::rebuild() {
         add(id);
     if (before != 0)
         emit selectedCameraChanged(0);
+    selectZone(0);
 }
 
 void PlanScene::refreshAll() {

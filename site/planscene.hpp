@@ -32,6 +32,10 @@ public:
     // The selected camera, or 0.
     CameraId selectedCamera() const;
     void selectCamera(CameraId id);
+    // The selected zone, or 0. One thing is selected at a time: selecting a zone ends the
+    // camera's selection and the other way round.
+    ZoneId selectedZone() const { return selectedZone_; }
+    void selectZone(ZoneId id);
 
     // Pushes the edits of a gesture on the plan.
     void moveCamera(CameraId id, QPointF position, int gesture);
@@ -39,6 +43,7 @@ public:
 
 signals:
     void selectedCameraChanged(zorvane::CameraId id);
+    void selectedZoneChanged(zorvane::ZoneId id);
 
 private:
     void add(CameraId id);
@@ -50,6 +55,7 @@ private:
     SiteDocument& document_;
     QHash<CameraId, CameraMarker*> markers_;
     CameraId selected_ = 0;
+    ZoneId selectedZone_ = 0;
     bool pushing_ = false;
 };
 

@@ -27,7 +27,11 @@ const QRectF kEmptySite(0, 0, 40, 30);
 } // namespace
 
 PlanView::PlanView(PlanScene& scene, QWidget* parent)
-    : QGraphicsView(&scene, parent), plan_(scene) {
+    : QGraphicsView(&scene, parent), plan_(scene),
+      layers_([&document = scene.document()]() -> const site::CoverageModel& {
+          return document.coverage();
+      }),
+      legend_(new CoverageLegend(this)) {
     setObjectName(QStringLiteral("planView"));
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                    QPainter::TextAntialiasing);
@@ -55,9 +59,19 @@ PlanView::PlanView(PlanScene& scene, QWidget* parent)
         coverageChanged(id);
         viewport()->update();
     });
+    connect(&document, &SiteDocument::coverageChanged, this, &PlanView::checkChanged);
+    const auto levels = [this] {
+        legend_->setLevels(plan_.document().profile().levels);
+        placeLegend();
+    };
+    connect(&document, &SiteDocument::presentationChanged, this, levels);
+    connect(&document, &SiteDocument::projectReset, this, levels);
+    legend_->hide();
+    levels();
     connect(&document, &SiteDocument::projectReset, this, [this] {
         setSceneRect(QRectF()); // a new site starts from its own extent
         highlighted_ = 0;
+        layers_.clear();
         groundChanged();
         fitPending_ = true;
         if (isVisible())
@@ -105,6 +119,54 @@ void PlanView::groundChanged() {
     resetCachedContent();
     updateSceneRect();
     viewport()->update();
+}
+
+void PlanView::setCoverageMapShown(bool shown) {
+    invalidateGround(layers_.setMapShown(shown));
+    legend_->setVisible(shown);
+    placeLegend();
+}
+
+void PlanView::setGapsShown(bool shown) {
+    invalidateGround(layers_.setGapsShown(shown));
+}
+
+void PlanView::checkChanged() {
+    if (layersPending_ || (!layers_.mapShown() && !layers_.gapsShown()))
+        return;
+    layersPending_ = true;
+    QMetaObject::invokeMethod(this, &PlanView::refreshLayers, Qt::QueuedConnection);
+}
+
+void PlanView::refreshLayers() {
+    layersPending_ = false;
+    const QList<QRectF> changed = layers_.refresh();
+    // Many small pieces (the map's tiles a camera reaches) are drawn again as one.
+    if (changed.size() > 32) {
+        QRectF all;
+        for (const QRectF& rect : changed)
+            all |= rect;
+        invalidateGround(all);
+        return;
+    }
+    for (const QRectF& rect : changed)
+        invalidateGround(rect);
+}
+
+void PlanView::invalidateGround(const QRectF& rect) {
+    if (rect.isEmpty())
+        return;
+    // Smoothed edges and outlines reach a pixel or two beyond the shapes.
+    const double margin = 3 / zoom();
+    scene()->invalidate(rect.adjusted(-margin, -margin, margin, margin),
+                        QGraphicsScene::BackgroundLayer);
+}
+
+void PlanView::placeLegend() {
+    legend_->resize(legend_->sizeHint());
+    const QRect area = viewport()->geometry();
+    legend_->move(area.left() + 8, area.bottom() - legend_->height() - 8);
+    legend_->raise();
 }
 
 void PlanView::setMode(Mode mode) {
@@ -163,6 +225,7 @@ void PlanView::zoomOut() {
 
 void PlanView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
+    placeLegend();
     if (fitPending_ && isVisible())
         fitToSite();
 }
@@ -220,6 +283,7 @@ void PlanView::drawBackground(QPainter* painter, const QRectF& asked) {
     }
     if (coverageRects_.value(highlighted_).intersects(rect))
         drawCoverage(painter, rect, highlighted_);
+    layers_.paint(*painter, rect);
 }
 
 void PlanView::drawCoverage(QPainter* painter, const QRectF& rect, CameraId id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coveragelayers.hpp"
 #include "planscene.hpp"
 
 #include <QGraphicsView>
@@ -34,6 +35,13 @@ public:
     // The point of the plan in the middle of the view.
     QPointF centre() const;
 
+    // The coverage check's layers over the ground: the map of the best level reached, with
+    // its legend, and each zone's gaps.
+    bool coverageMapShown() const { return layers_.mapShown(); }
+    void setCoverageMapShown(bool shown);
+    bool gapsShown() const { return layers_.gapsShown(); }
+    void setGapsShown(bool shown);
+
     static constexpr double kMinZoom = 0.01;
     static constexpr double kMaxZoom = 20000;
 
@@ -66,6 +74,12 @@ private:
     void coverageChanged(CameraId id);
     // Redraws the whole ground.
     void groundChanged();
+    // The check's layers brought up to date once the events of this turn are handled: a
+    // drag moves a camera many times before the plan is painted.
+    void checkChanged();
+    void refreshLayers();
+    void invalidateGround(const QRectF& rect);
+    void placeLegend();
 
     PlanScene& plan_;
     Mode mode_ = Mode::Select;
@@ -78,6 +92,9 @@ private:
     bool fitPending_ = true;
     QHash<CameraId, QRectF> coverageRects_; // as last drawn
     CameraId highlighted_ = 0;              // the camera whose coverage lies on top
+    CoverageLayers layers_;
+    CoverageLegend* legend_;
+    bool layersPending_ = false;
 };
 
 } // namespace zorvane
