@@ -2,10 +2,13 @@
 
 #include "boundedfile.hpp"
 
+#include "coverage.hpp"
+
 #include "model/geometry.hpp"
 #include "model/profiles.hpp"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <nlohmann/json.hpp>
@@ -54,6 +57,30 @@ Json cameraJson(const SiteCamera& c) {
     camera["tiltDeg"] = c.tiltDeg;
     camera["target"] = Json{{"key", c.target.toStdString()}, {"heightM", c.targetHeightM}};
     return camera;
+}
+
+Json pointsJson(const QList<QPointF>& points) {
+    Json list = Json::array();
+    for (QPointF p : points)
+        list.push_back(Json::array({p.x(), p.y()}));
+    return list;
+}
+
+Json wallJson(const SiteWall& w) {
+    Json wall;
+    wall["path"] = pointsJson(w.path);
+    if (w.heightM)
+        wall["heightM"] = *w.heightM;
+    return wall;
+}
+
+Json zoneJson(const SiteZone& z) {
+    Json zone;
+    zone["name"] = z.name.toStdString();
+    zone["level"] = z.level.toStdString();
+    zone["colour"] = z.colour.name().toStdString();
+    zone["outline"] = pointsJson(z.outline);
+    return zone;
 }
 
 // Reads the members of one JSON object, each once, and refuses any it was not asked for.
@@ -196,6 +223,81 @@ SiteCamera readCamera(const Json& value, int number) {
     return c;
 }
 
+// A list of at least `min` and at most `max` points, each [x, y] in metres on the plan.
+QList<QPointF> readPoints(const Json& value, const QString& name, int min, int max) {
+    if (!value.is_array())
+        throw Refused{ProjectFile::tr("%1 must be a list").arg(name)};
+    if (value.size() < std::size_t(min) || value.size() > std::size_t(max))
+        throw Refused{
+            ProjectFile::tr("%1 must have from %L2 to %L3 points").arg(name).arg(min).arg(max)};
+    QList<QPointF> points;
+    points.reserve(qsizetype(value.size()));
+    int number = 0;
+    for (const Json& point : value) {
+        const QString where = ProjectFile::tr("point %1 of %2").arg(++number).arg(name);
+        if (!point.is_array() || point.size() != 2)
+            throw Refused{ProjectFile::tr("%1 must be a pair of numbers [x, y]").arg(where)};
+        const double x =
+            Members::numberOf(point[0], where, -limits::kMaxCoordinateM, limits::kMaxCoordinateM);
+        const double y =
+            Members::numberOf(point[1], where, -limits::kMaxCoordinateM, limits::kMaxCoordinateM);
+        points.append({x, y});
+    }
+    return points;
+}
+
+SiteWall readWall(const Json& value, int number) {
+    Members m(value, ProjectFile::tr("wall %1").arg(number));
+    SiteWall wall;
+    wall.path =
+        readPoints(m.get("path"), m.name("path"), limits::kMinWallPoints, limits::kMaxWallPoints);
+    if (m.find("heightM")) {
+        wall.heightM = m.number("heightM", 0, site::kMaxHeightM);
+        if (*wall.heightM <= 0)
+            throw Refused{ProjectFile::tr("%1 must be above 0").arg(m.name("heightM"))};
+    }
+    m.finish();
+    return wall;
+}
+
+SiteZone readZone(const Json& value, int number, const site::Profile& profile,
+                  site::CoverageModel& check) {
+    Members m(value, ProjectFile::tr("zone %1").arg(number));
+    SiteZone zone;
+    zone.name = m.text("name", limits::kMaxNameLength);
+    zone.level = m.text("level", 100);
+    if (!levelIndex(profile, zone.level))
+        throw Refused{ProjectFile::tr("%1 is not a level of the profile “%2”")
+                          .arg(m.name("level"), QString::fromStdString(profile.name))};
+    const QString colour = m.text("colour", 7);
+    static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (!hex.match(colour).hasMatch())
+        throw Refused{ProjectFile::tr("%1 is not a colour written #rrggbb").arg(m.name("colour"))};
+    zone.colour = QColor::fromString(colour);
+    zone.outline = readPoints(m.get("outline"), m.name("outline"), limits::kMinZoneCorners,
+                              limits::kMaxZoneCorners);
+    m.finish();
+    // The check takes only a simple polygon with an area.
+    if (!check.addZone(*coverageZone(zone, profile)))
+        throw Refused{ProjectFile::tr("the outline of zone %1 crosses or doubles back on itself, "
+                                      "or encloses no area")
+                          .arg(number)};
+    return zone;
+}
+
+// One of the site's lists, each entry read by `read` with its number from 1.
+template <class Read>
+void readList(Members& m, const char* key, int max, const QString& tooMany, Read read) {
+    const Json& list = m.get(key);
+    if (!list.is_array())
+        throw Refused{ProjectFile::tr("%1 must be a list").arg(m.name(key))};
+    if (list.size() > std::size_t(max))
+        throw Refused{tooMany};
+    int number = 0;
+    for (const Json& entry : list)
+        read(entry, ++number);
+}
+
 QString pictureProblemText(PlanPicture::Problem problem) {
     switch (problem) {
     case PlanPicture::Problem::None:
@@ -217,7 +319,7 @@ QString pictureProblemText(PlanPicture::Problem problem) {
 Project readProject(const Json& root) {
     Members m(root, ProjectFile::tr("the site"));
     Project project;
-    m.integer("version", 1, ProjectFile::kVersion);
+    const int version = m.integer("version", 1, ProjectFile::kVersion);
 
     const QString units = m.text("units", 20);
     if (units == u"metric")
@@ -260,15 +362,25 @@ Project readProject(const Json& root) {
     }
     plan.finish();
 
-    const Json& cameras = m.get("cameras");
-    if (!cameras.is_array())
-        throw Refused{ProjectFile::tr("%1 must be a list").arg(m.name("cameras"))};
-    if (cameras.size() > std::size_t(ProjectFile::kMaxCameras))
-        throw Refused{
-            ProjectFile::tr("the site has more than %L1 cameras").arg(ProjectFile::kMaxCameras)};
-    int number = 0;
-    for (const Json& camera : cameras)
-        project.cameras.append(readCamera(camera, ++number));
+    readList(m, "cameras", ProjectFile::kMaxCameras,
+             ProjectFile::tr("the site has more than %L1 cameras").arg(ProjectFile::kMaxCameras),
+             [&](const Json& camera, int number) {
+                 project.cameras.append(readCamera(camera, number));
+             });
+    // Walls and zones came with version 2; a file of version 1 has none.
+    if (version >= 2) {
+        readList(
+            m, "walls", limits::kMaxWalls,
+            ProjectFile::tr("the site has more than %L1 walls").arg(limits::kMaxWalls),
+            [&](const Json& wall, int number) { project.walls.append(readWall(wall, number)); });
+        const site::Profile& levels = profileOrDefault(project.profile);
+        site::CoverageModel check(levels);
+        readList(m, "zones", limits::kMaxZones,
+                 ProjectFile::tr("the site has more than %L1 zones").arg(limits::kMaxZones),
+                 [&](const Json& zone, int number) {
+                     project.zones.append(readZone(zone, number, levels, check));
+                 });
+    }
     m.finish();
     return project;
 }
@@ -300,6 +412,14 @@ QByteArray ProjectFile::serialise(const Project& project) {
     for (const SiteCamera& camera : project.cameras)
         cameras.push_back(cameraJson(camera));
     root["cameras"] = cameras;
+    Json walls = Json::array();
+    for (const SiteWall& wall : project.walls)
+        walls.push_back(wallJson(wall));
+    root["walls"] = walls;
+    Json zones = Json::array();
+    for (const SiteZone& zone : project.zones)
+        zones.push_back(zoneJson(zone));
+    root["zones"] = zones;
     const std::string text = root.dump(2) + '\n';
     return QByteArray(text.data(), qsizetype(text.size()));
 }

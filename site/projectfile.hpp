@@ -28,14 +28,14 @@ struct Project {
 
 // The site file: JSON, UTF-8, one file a site. Its first two members say what it is and
 // which version of the format wrote it; a reader refuses any other program's file and any
-// version newer than its own, and upgrades older ones a step at a time. Walls and zones
-// come in a later version, as members of their own beside "cameras".
+// version newer than its own, and upgrades older ones a step at a time. Version 2 added
+// the walls and zones, as members of their own beside "cameras".
 class ProjectFile {
     Q_DECLARE_TR_FUNCTIONS(ProjectFile)
 
 public:
     static constexpr const char* kFormat = "zorvane-site";
-    static constexpr int kVersion = 1;
+    static constexpr int kVersion = 2;
     // A file above this size is refused before it is read.
     static constexpr qint64 kMaxBytes = qint64(256) << 20;
     static constexpr int kMaxCameras = 10000;

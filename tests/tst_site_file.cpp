@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <functional>
 
 #include <sys/resource.h>
@@ -77,6 +78,22 @@ Project twoCameraSite() {
     return project;
 }
 
+// A site with walls of both kinds and zones, beside a camera.
+Project walledSite() {
+    Project project = twoCameraSite();
+    project.walls = {{{{1.5, 0.25}, {1.5, 9}, {14.125, 9}}, std::nullopt},
+                     {{{-2, 1.0 / 3.0}, {4.75, 1.0 / 3.0}}, 1.2}};
+    project.zones = {{QStringLiteral("Entrance «A»"),
+                      QStringLiteral("identify"),
+                      QColor(0xd6, 0x27, 0x28),
+                      {{2, 2}, {6.5, 2}, {6.5, 5.75}, {2, 5.75}}},
+                     {QStringLiteral("Yard"),
+                      QStringLiteral("detect"),
+                      QColor(0x1f, 0x77, 0xb4),
+                      {{8, 1}, {13, 1}, {10.5, 8.2}}}};
+    return project;
+}
+
 // The site of `good` with a change made through Qt's JSON (members in another order, as
 // another program may write them).
 QByteArray changed(const QByteArray& good, const std::function<void(QJsonObject&)>& change) {
@@ -98,6 +115,25 @@ void setCameraMember(QJsonObject& root, const QString& key, const QJsonValue& va
 QByteArray withTilt(const QByteArray& good, const QByteArray& text) {
     return changed(good, [](QJsonObject& r) { setCameraMember(r, u"tiltDeg"_qs, 12.375); })
         .replace("\"tiltDeg\":12.375", "\"tiltDeg\":" + text);
+}
+
+// The site of `good` with one member of its first wall or zone (`list`) set.
+QByteArray withFirst(const QByteArray& good, const QString& list, const QString& key,
+                     const QJsonValue& value) {
+    return changed(good, [&](QJsonObject& root) {
+        QJsonArray entries = root[list].toArray();
+        QJsonObject first = entries[0].toObject();
+        first[key] = value;
+        entries[0] = first;
+        root[list] = entries;
+    });
+}
+
+QJsonArray points(const QList<QPointF>& list) {
+    QJsonArray out;
+    for (QPointF p : list)
+        out.append(QJsonArray{p.x(), p.y()});
+    return out;
 }
 
 void setPicture(QJsonObject& root, const QString& type, const QByteArray& bytes) {
@@ -153,6 +189,7 @@ private slots:
         QTest::newRow("JPEG plan") << 2;
         QTest::newRow("SVG plan, imperial, other profile") << 3;
         QTest::newRow("sensor by size, varifocal lens, awkward name") << 4;
+        QTest::newRow("walls, a lower obstacle and zones") << 5;
     }
     void savedTwiceIsTheSame() {
         QFETCH(int, which);
@@ -189,6 +226,9 @@ private slots:
             project.cameras = {c};
             break;
         }
+        case 5:
+            project = walledSite();
+            break;
         default:
             break;
         }
@@ -197,6 +237,8 @@ private slots:
         ProjectFile::Read loaded = ProjectFile::read(first);
         QVERIFY2(loaded.project, qPrintable(loaded.error));
         QCOMPARE(loaded.project->cameras, project.cameras);
+        QCOMPARE(loaded.project->walls, project.walls);
+        QCOMPARE(loaded.project->zones, project.zones);
         QCOMPARE(loaded.project->picture.bytes(), project.picture.bytes());
 
         // And through the window: opened, then saved under another name.
@@ -209,7 +251,23 @@ private slots:
         window.findChild<QAction*>(QStringLiteral("saveAsAction"))->trigger();
         QCOMPARE(prompts.takeWarnings(), QStringList());
         QCOMPARE(read(second), read(first));
-        QVERIFY(read(first).startsWith("{\n  \"format\": \"zorvane-site\",\n  \"version\": 1,"));
+        QVERIFY(read(first).startsWith("{\n  \"format\": \"zorvane-site\",\n  \"version\": 2,"));
+    }
+
+    // A file of version 1, from before walls and zones, opens with its cameras and no walls
+    // or zones, and is saved again as version 2.
+    void version1IsRead() {
+        const QByteArray version1 =
+            changed(ProjectFile::serialise(twoCameraSite()), [](QJsonObject& r) {
+                r[u"version"_qs] = 1;
+                r.remove(u"walls"_qs);
+                r.remove(u"zones"_qs);
+            });
+        ProjectFile::Read loaded = ProjectFile::parse(version1);
+        QVERIFY2(loaded.project, qPrintable(loaded.error));
+        QCOMPARE(loaded.project->cameras, twoCameraSite().cameras);
+        QVERIFY(loaded.project->walls.isEmpty() && loaded.project->zones.isEmpty());
+        QCOMPARE(ProjectFile::serialise(*loaded.project), ProjectFile::serialise(twoCameraSite()));
     }
 
     // A save replaces the file in one piece, through a new file renamed over it: the old
@@ -257,6 +315,12 @@ private slots:
         QTest::addColumn<QString>("message");
 
         const QByteArray good = ProjectFile::serialise(twoCameraSite());
+        const QByteArray walled = ProjectFile::serialise(walledSite());
+        const QByteArray version1 = changed(good, [](QJsonObject& r) {
+            r[u"version"_qs] = 1;
+            r.remove(u"walls"_qs);
+            r.remove(u"zones"_qs);
+        });
         const QString damaged = QStringLiteral("The file is damaged: ");
         const QString notSite = QStringLiteral("This is not a site file of the planner.");
         QTest::newRow("truncated") << Kind::Bytes << good.left(good.size() / 2)
@@ -302,15 +366,82 @@ private slots:
             << Kind::Bytes << changed(good, [](QJsonObject& r) { r.remove(u"cameras"_qs); })
             << damaged + QStringLiteral("the site has no “cameras”");
         QTest::newRow("a member of a later version")
-            << Kind::Bytes << changed(good, [](QJsonObject& r) { r[u"walls"_qs] = QJsonArray{}; })
+            << Kind::Bytes
+            << changed(version1, [](QJsonObject& r) { r[u"walls"_qs] = QJsonArray{}; })
             << damaged + QStringLiteral("the site has an unknown member “walls”");
         QTest::newRow("a newer version")
-            << Kind::Bytes << changed(good, [](QJsonObject& r) { r[u"version"_qs] = 2; })
+            << Kind::Bytes << changed(good, [](QJsonObject& r) { r[u"version"_qs] = 3; })
             << QStringLiteral("This site was saved by a newer version of the planner (file "
-                              "format 2; this version reads up to 1)");
+                              "format 3; this version reads up to 2)");
         QTest::newRow("version 0")
             << Kind::Bytes << changed(good, [](QJsonObject& r) { r[u"version"_qs] = 0; })
-            << damaged + QStringLiteral("“version” of the site must be between 1 and 1");
+            << damaged + QStringLiteral("“version” of the site must be between 1 and 2");
+        QTest::newRow("no zones member")
+            << Kind::Bytes << changed(good, [](QJsonObject& r) { r.remove(u"zones"_qs); })
+            << damaged + QStringLiteral("the site has no “zones”");
+        QTest::newRow("a wall of one point")
+            << Kind::Bytes << withFirst(walled, u"walls"_qs, u"path"_qs, points({{1, 2}}))
+            << damaged + QStringLiteral("“path” of wall 1 must have from 2 to 10,000 points");
+        QTest::newRow("a wall corner of NaN")
+            << Kind::Bytes
+            << withFirst(walled, u"walls"_qs, u"path"_qs, points({{1, 2}, {3.0625, 4}}))
+                   .replace("3.0625", "NaN")
+            << QStringLiteral("The file is damaged or incomplete");
+        QTest::newRow("a wall corner as a text")
+            << Kind::Bytes
+            << withFirst(walled, u"walls"_qs, u"path"_qs,
+                         QJsonArray{QJsonArray{1, 2}, QJsonArray{u"3"_qs, 4}})
+            << damaged + QStringLiteral("point 2 of “path” of wall 1 must be a number");
+        QTest::newRow("a wall corner of three numbers")
+            << Kind::Bytes
+            << withFirst(walled, u"walls"_qs, u"path"_qs,
+                         QJsonArray{QJsonArray{1, 2}, QJsonArray{3, 4, 5}})
+            << damaged + QStringLiteral("point 2 of “path” of wall 1 must be a pair of numbers");
+        QTest::newRow("a wall far off the plan")
+            << Kind::Bytes << withFirst(walled, u"walls"_qs, u"path"_qs, points({{1, 2}, {1e6, 4}}))
+            << damaged + QStringLiteral("point 2 of “path” of wall 1 must be between");
+        QTest::newRow("a negative wall height")
+            << Kind::Bytes << withFirst(walled, u"walls"_qs, u"heightM"_qs, -1.5)
+            << damaged + QStringLiteral("“heightM” of wall 1 must be between 0 and 1000");
+        QTest::newRow("a wall height of 0")
+            << Kind::Bytes << withFirst(walled, u"walls"_qs, u"heightM"_qs, 0)
+            << damaged + QStringLiteral("“heightM” of wall 1 must be above 0");
+        QTest::newRow("a zone of two corners")
+            << Kind::Bytes
+            << withFirst(walled, u"zones"_qs, u"outline"_qs, points({{1, 2}, {3, 4}}))
+            << damaged + QStringLiteral("“outline” of zone 1 must have from 3 to 10,000 points");
+        QTest::newRow("a self-crossing zone")
+            << Kind::Bytes
+            << withFirst(walled, u"zones"_qs, u"outline"_qs,
+                         points({{0, 0}, {4, 4}, {4, 0}, {0, 4}}))
+            << damaged + QStringLiteral("the outline of zone 1 crosses or doubles back on itself");
+        QTest::newRow("a zone of three corners on a line")
+            << Kind::Bytes
+            << withFirst(walled, u"zones"_qs, u"outline"_qs, points({{0, 0}, {2, 2}, {4, 4}}))
+            << damaged + QStringLiteral("the outline of zone 1 crosses or doubles back");
+        QTest::newRow("an unknown level key")
+            << Kind::Bytes << withFirst(walled, u"zones"_qs, u"level"_qs, u"read-a-plate"_qs)
+            << damaged + QStringLiteral("“level” of zone 1 is not a level of the profile");
+        QTest::newRow("a colour by name")
+            << Kind::Bytes << withFirst(walled, u"zones"_qs, u"colour"_qs, u"red"_qs)
+            << damaged + QStringLiteral("“colour” of zone 1 is not a colour written #rrggbb");
+        QTest::newRow("too many corners")
+            << Kind::Bytes
+            << withFirst(walled, u"zones"_qs, u"outline"_qs,
+                         [] {
+                             QJsonArray many;
+                             for (int i = 0; i < 10001; ++i)
+                                 many.append(QJsonArray{std::cos(i * 1e-3), std::sin(i * 1e-3)});
+                             return many;
+                         }())
+            << damaged + QStringLiteral("“outline” of zone 1 must have from 3 to 10,000 points");
+        QTest::newRow("too many zones") << Kind::Bytes << changed(walled, [](QJsonObject& r) {
+            QJsonArray zones;
+            const QJsonValue zone = r[u"zones"_qs].toArray()[0];
+            for (int i = 0; i < 1001; ++i)
+                zones.append(zone);
+            r[u"zones"_qs] = zones;
+        }) << damaged + QStringLiteral("the site has more than 1,000 zones");
         QTest::newRow("a sensor not in the catalogue")
             << Kind::Bytes
             << changed(good,

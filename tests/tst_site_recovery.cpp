@@ -75,10 +75,19 @@ private:
         return QDir(recoveryFolder()).entryList({QStringLiteral("*.zsite")}, QDir::Files);
     }
 
-    // A site of one camera, saved.
-    QString savedSite(const QString& name) {
+    // A site of one camera, a wall and a zone, saved.
+    static Project sampleSite() {
         Project project;
         project.cameras = {camera(QStringLiteral("Gate"), {5, 5})};
+        project.walls = {{{{2, 9}, {8, 9}}, 1.1}};
+        project.zones = {{QStringLiteral("Door"),
+                          QStringLiteral("detect"),
+                          QColor(0x1f, 0x77, 0xb4),
+                          {{4, 2}, {6, 2}, {5, 4}}}};
+        return project;
+    }
+    QString savedSite(const QString& name) {
+        const Project project = sampleSite();
         const QString file = path(name);
         if (!ProjectFile::write(file, project).isEmpty())
             qFatal("the site could not be written");
@@ -141,6 +150,9 @@ private slots:
         QVERIFY2(prompts.questions.first().contains(u"“before-crash.zsite”"_qs),
                  qPrintable(prompts.questions.first()));
         QCOMPARE(names(window), (QStringList{u"Gate"_qs, u"Camera 2"_qs}));
+        QCOMPARE(window.document().project().walls, sampleSite().walls);
+        QCOMPARE(window.document().project().zones, sampleSite().zones);
+        QCOMPARE(window.document().coverage().zoneCount(), std::size_t(1));
         QVERIFY(window.isWindowModified());
         QVERIFY(window.windowTitle().startsWith(u"before-crash.zsite"_qs));
         QVERIFY(recoveryCopies().isEmpty());
