@@ -1,5 +1,6 @@
 #include "zonestable.hpp"
 
+#include "commands.hpp"
 #include "planscene.hpp"
 #include "sitetexts.hpp"
 
@@ -8,26 +9,10 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSortFilterProxyModel>
-#include <QUndoCommand>
 
 namespace zorvane {
 
 namespace {
-
-// An edit of a zone made in the table: its name or its level.
-class ZoneCellCommand : public QUndoCommand {
-public:
-    ZoneCellCommand(SiteDocument& document, ZoneId id, SiteZone zone, const QString& text)
-        : QUndoCommand(text), document_(document), id_(id), before_(document.zone(id)),
-          after_(std::move(zone)) {}
-    void redo() override { document_.setZone(id_, after_); }
-    void undo() override { document_.setZone(id_, before_); }
-
-private:
-    SiteDocument& document_;
-    ZoneId id_;
-    SiteZone before_, after_;
-};
 
 const site::Level* levelOf(const site::Profile& profile, const QString& key) {
     const auto index = levelIndex(profile, key);
@@ -230,25 +215,23 @@ bool ZonesModel::setData(const QModelIndex& index, const QVariant& value, int ro
         return false;
     const ZoneId id = rows_[index.row()];
     SiteZone zone = document_.zone(id);
-    QString text;
     if (index.column() == Name) {
         const QString name = value.toString().simplified().left(limits::kMaxNameLength);
         if (name.isEmpty())
             return false;
         zone.name = name;
-        text = tr("Rename Zone");
     } else if (index.column() == Level) {
         const QString key = value.toString();
         if (!levelOf(document_.profile(), key))
             return false;
         zone.level = key;
-        text = tr("Change Zone Level");
     } else {
         return false;
     }
     if (zone == document_.zone(id))
         return true;
-    document_.undoStack().push(new ZoneCellCommand(document_, id, zone, text));
+    document_.undoStack().push(
+        new EditZoneCommand(document_, id, zone, EditZoneCommand::Kind::Settings, nextGesture()));
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "site/commands.hpp"
 #include "site/planscene.hpp"
+#include "site/projectfile.hpp"
 
 #include <QDockWidget>
 #include <QItemSelectionModel>
@@ -34,20 +35,6 @@ SiteZone yard() {
 }
 const SiteWall kWallAcross{{{20, 33}, {40, 33}}, std::nullopt};
 const SiteWall kWallAway{{{60, 33}, {80, 33}}, std::nullopt};
-
-// A wall edited as the plan does it: one undo step.
-class WallEdit : public QUndoCommand {
-public:
-    WallEdit(SiteDocument& document, WallId id, SiteWall wall)
-        : document_(document), id_(id), before_(document.wall(id)), after_(std::move(wall)) {}
-    void redo() override { document_.setWall(id_, after_); }
-    void undo() override { document_.setWall(id_, before_); }
-
-private:
-    SiteDocument& document_;
-    WallId id_;
-    SiteWall before_, after_;
-};
 
 Project handWorkedSite() {
     Project project;
@@ -77,8 +64,13 @@ private:
     QTemporaryDir dir_;
 
     struct Window : SiteWindowFixture {
+        // The hand-worked site, saved and opened as a user does it.
         explicit Window(const QString& folder) : SiteWindowFixture(folder) {
-            window->document().reset(handWorkedSite(), {});
+            const QString file = folder + QStringLiteral("/yard.zsite");
+            if (!ProjectFile::write(file, handWorkedSite()).isEmpty())
+                QTest::qFail("the site could not be written", __FILE__, __LINE__);
+            prompts.fileNames = {file};
+            trigger("openAction");
             QCoreApplication::processEvents();
         }
         SiteDocument& document() { return window->document(); }
@@ -108,7 +100,8 @@ private slots:
         QCOMPARE(rowTexts(zones, 0), QStringList({"Yard", "Detect", "50.0 %", "Fail", "Gate"}));
 
         const WallId wall = w.document().wallIds().first();
-        w.document().undoStack().push(new WallEdit(w.document(), wall, kWallAway));
+        w.document().undoStack().push(new EditWallCommand(
+            w.document(), wall, kWallAway, EditWallCommand::Kind::Move, nextGesture()));
         QCoreApplication::processEvents();
         QCOMPARE(rowTexts(zones, 0), QStringList({"Yard", "Detect", "100.0 %", "Pass", "Gate"}));
         w.trigger("undoAction");
