@@ -13,6 +13,7 @@
 
 #include <QDockWidget>
 #include <QItemSelectionModel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,7 +35,6 @@ SiteZone yard() {
             {{18, 32}, {22, 32}, {22, 28}, {18, 28}}};
 }
 const SiteWall kWallAcross{{{20, 33}, {40, 33}}, std::nullopt};
-const SiteWall kWallAway{{{60, 33}, {80, 33}}, std::nullopt};
 
 Project handWorkedSite() {
     Project project;
@@ -99,10 +99,20 @@ private slots:
         QCOMPARE(header, QStringList({"Zone", "Required Level", "Covered", "Result", "Cameras"}));
         QCOMPARE(rowTexts(zones, 0), QStringList({"Yard", "Detect", "50.0 %", "Fail", "Gate"}));
 
+        // The wall dragged away in three steps before the table hears of it once.
+        QSignalSpy shown(zones, &QAbstractItemModel::dataChanged);
         const WallId wall = w.document().wallIds().first();
-        w.document().undoStack().push(new EditWallCommand(
-            w.document(), wall, kWallAway, EditWallCommand::Kind::Move, nextGesture()));
+        const int gesture = nextGesture();
+        for (double x : {30, 45, 60}) {
+            const SiteWall step{{{x, 33}, {x + 20, 33}}, std::nullopt};
+            w.document().undoStack().push(new EditWallCommand(
+                w.document(), wall, step, EditWallCommand::Kind::Move, gesture));
+        }
+        QCOMPARE(shown.size(), 0);
         QCoreApplication::processEvents();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY(shown.first().at(0).value<QModelIndex>().column() <= 2);
+        QVERIFY(shown.first().at(1).value<QModelIndex>().column() >= 4);
         QCOMPARE(rowTexts(zones, 0), QStringList({"Yard", "Detect", "100.0 %", "Pass", "Gate"}));
         w.trigger("undoAction");
         QCoreApplication::processEvents();
@@ -208,9 +218,22 @@ private slots:
         const int hatched = zoneColoured(hidden), seenBefore = zoneColoured(seenHalf);
         gaps->trigger();
         QCoreApplication::processEvents();
-        QVERIFY2(hatched > zoneColoured(hidden) + 10,
-                 qPrintable(QStringLiteral("%1 %2").arg(hatched).arg(zoneColoured(hidden))));
+        const int plain = zoneColoured(hidden);
+        QVERIFY2(hatched > plain + 10, qPrintable(QStringLiteral("%1 %2").arg(hatched).arg(plain)));
         QCOMPARE(zoneColoured(seenHalf), seenBefore);
+        // The hatching follows the check: gone with the wall, back with it.
+        gaps->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(zoneColoured(hidden), hatched);
+        const WallId wall = w.document().wallIds().first();
+        w.document().undoStack().push(
+            new EditWallCommand(w.document(), wall, moved(kWallAcross, {40, 0}),
+                                EditWallCommand::Kind::Move, nextGesture()));
+        QCoreApplication::processEvents();
+        QCOMPARE(zoneColoured(hidden), plain);
+        w.trigger("undoAction");
+        QCoreApplication::processEvents();
+        QCOMPARE(zoneColoured(hidden), hatched);
     }
 
     // The report's page of zones: the plan and a row for each zone.
