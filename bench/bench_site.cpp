@@ -3,7 +3,16 @@
 // time to open the site, of a full repaint of the plan fitted to the window and at one
 // picture pixel to a screen pixel, from a change of one camera's tilt to its coverage
 // redrawn, the time and size of the report of 100 cameras, and the peak memory.
+//
+// With --zones, the coverage check in the window instead: 500 cameras, 2,000 wall segments
+// and 50 zones on a square of 1,000 m: the full check, a repaint with the coverage map and
+// the gaps shown, and from one camera moved to the zones' table and the plan's layers
+// brought up to date. --zones-hold SECONDS [PIXELS_PER_METRE] shows that site on the screen
+// that long, for a look at it: fitted to the window, or its middle at that zoom.
 
+#include "site/commands.hpp"
+#include "site/planscene.hpp"
+#include "site/planview.hpp"
 #include "site/projectfile.hpp"
 #include "site/prompts.hpp"
 #include "site/report.hpp"
@@ -23,7 +32,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <QDockWidget>
+#include <QTimer>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -153,7 +166,165 @@ long peakMebibytes() {
     return usage.ru_maxrss / 1024;
 }
 
+// The check's site: 400 buildings of four walls and 100 fences of four runs, 1.2 m high, 8
+// to 30 m across; cameras 3 to 8 m up, tilted 5 to 30°, 2.8 to 12 mm lenses at 1080p or
+// 4 MP; zones of 20 to 80 m needing Detect, Observe or Recognise. The same site every run.
+constexpr double kZonesSide = 1000;
+Project zonesSite() {
+    QRandomGenerator random(20240611);
+    const auto uniform = [&](double lo, double hi) { return lo + random.bounded(hi - lo); };
+    Project project;
+    for (int i = 0; i < kCameras; ++i) {
+        SiteCamera c;
+        c.name = QStringLiteral("Camera %1").arg(i + 1);
+        c.position = {uniform(0, kZonesSide), uniform(0, kZonesSide)};
+        c.direction = std::round(uniform(0, 360));
+        c.focalMm = std::round(uniform(2.8, 12) * 10) / 10;
+        c.heightM = std::round(uniform(3, 8) * 10) / 10;
+        c.tiltDeg = std::round(uniform(5, 30));
+        if (i % 2) {
+            c.resolutionWidth = 2560;
+            c.resolutionHeight = 1440;
+        }
+        c.targetHeightM = 1.8;
+        project.cameras.append(c);
+    }
+    for (int i = 0; i < 500; ++i) {
+        const QPointF centre(uniform(0, kZonesSide), uniform(0, kZonesSide));
+        const double w = uniform(8, 30), h = uniform(8, 30), a = uniform(0, M_PI);
+        const auto at = [&](double x, double y) {
+            return centre +
+                   QPointF(x * std::cos(a) - y * std::sin(a), x * std::sin(a) + y * std::cos(a));
+        };
+        SiteWall wall;
+        if (i % 5 == 4) {
+            for (int k = 0; k <= 4; ++k)
+                wall.path.append(at(k * w / 2, (k % 2) * h / 4));
+            wall.heightM = 1.2;
+        } else {
+            wall.path = {at(0, 0), at(w, 0), at(w, h), at(0, h), at(0, 0)};
+        }
+        project.walls.append(wall);
+    }
+    const char* levels[] = {"detect", "observe", "recognise"};
+    for (int i = 0; i < 50; ++i) {
+        const double x = uniform(0, kZonesSide - 80), y = uniform(0, kZonesSide - 80);
+        const double w = uniform(20, 80), h = uniform(20, 80);
+        project.zones.append({QStringLiteral("Zone %1").arg(i + 1),
+                              QString::fromLatin1(levels[i % 3]),
+                              QColor::fromHsv((i * 47) % 360, 200, 190),
+                              {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}});
+    }
+    return project;
+}
+
 } // namespace
+
+// The coverage check in the window on the site above.
+int zonesBench(int holdSeconds, double holdZoom) {
+    QTemporaryDir dir;
+    SiteSettings settings(dir.filePath(QStringLiteral("settings.ini")));
+    settings.setCoverageMap(true);
+    Silent prompts;
+    SiteWindow window(settings, prompts);
+    window.resize(1600, 1000);
+    window.show();
+    auto* zonesDock = window.findChild<QDockWidget*>(QStringLiteral("zonesDock"));
+    zonesDock->raise();
+    QApplication::processEvents();
+    SiteDocument& document = window.document();
+    auto* view = window.findChild<QGraphicsView*>(QStringLiteral("planView"));
+    auto* viewport = view->viewport();
+    auto& scene = *static_cast<PlanScene*>(view->scene());
+    QAction* fit = window.findChild<QAction*>(QStringLiteral("fitToSiteAction"));
+    QAction* actualSize = window.findChild<QAction*>(QStringLiteral("actualSizeAction"));
+    const Project site = zonesSite();
+    if (holdSeconds > 0) {
+        document.reset(site, {});
+        fit->trigger();
+        if (holdZoom > 0) {
+            static_cast<PlanView*>(view)->setZoom(holdZoom);
+            view->centerOn(kZonesSide / 2, kZonesSide / 2);
+        }
+        QTimer::singleShot(holdSeconds * 1000, &window, &QWidget::close);
+        return QApplication::exec();
+    }
+
+    std::printf("\n| %-58s | %8s | %8s | %8s |\n", "ms", "median", "min", "max");
+    std::printf("|%s|----------|----------|----------|\n", std::string(60, '-').c_str());
+    // The site set in the window, every zone's answer and the map asked for: the check from
+    // nothing.
+    const auto everyAnswer = [&] {
+        const site::CoverageModel& check = document.coverage();
+        for (std::size_t z = 0; z < check.zoneCount(); ++z)
+            check.zoneResult(z);
+        check.levelMap();
+    };
+    row("full check (site set, every zone and the map)", timed(
+                                                             3, [] {},
+                                                             [&] {
+                                                                 document.reset(site, {});
+                                                                 everyAnswer();
+                                                             }));
+    row("site set, checked and shown (first paint)", timed(
+                                                         3, [] {},
+                                                         [&] {
+                                                             document.reset(site, {});
+                                                             QApplication::processEvents();
+                                                             viewport->repaint();
+                                                         }));
+    fit->trigger();
+    QApplication::processEvents();
+    row("repaint with map and gaps, fit to site",
+        timed(
+            kRepeats, [] {}, [&] { viewport->repaint(); }));
+    row("repaint with map and gaps, fit to site, ground redrawn",
+        timed(
+            kRepeats, [&] { view->resetCachedContent(); }, [&] { viewport->repaint(); }));
+    view->centerOn(kZonesSide / 2, kZonesSide / 2);
+    actualSize->trigger();
+    QApplication::processEvents();
+    row("repaint with map and gaps, 1:1", timed(
+                                              kRepeats, [] {}, [&] { viewport->repaint(); }));
+    row("repaint with map and gaps, 1:1, ground redrawn",
+        timed(
+            kRepeats, [&] { view->resetCachedContent(); }, [&] { viewport->repaint(); }));
+
+    // One camera moved 2 m and back, as a drag's step does it, until the zones' table and
+    // the plan are painted again: a camera in the middle of the view, and one at every
+    // thirteenth place of the site's list, at fit.
+    const auto moves = [&](const char* what, const QList<CameraId>& ids) {
+        int step = 0;
+        ::row(what, timed(
+                        kRepeats, [] {},
+                        [&] {
+                            const CameraId id = ids[step % ids.size()];
+                            const QPointF at = document.camera(id).position;
+                            scene.moveCamera(id, at + QPointF((step++ % 2) ? -2 : 2, 0),
+                                             nextGesture());
+                            QApplication::processEvents(); // the layers, the table, the paint
+                        }));
+    };
+    CameraId middle = document.cameraIds().first();
+    double nearest = 1e9;
+    for (CameraId id : document.cameraIds()) {
+        const double d =
+            QLineF(document.camera(id).position, view->mapToScene(viewport->rect().center()))
+                .length();
+        if (d < nearest) {
+            nearest = d;
+            middle = id;
+        }
+    }
+    moves("camera moved to dock and layers updated, 1:1", {middle});
+    fit->trigger();
+    QApplication::processEvents();
+    QList<CameraId> spread;
+    for (qsizetype i = 0; i < document.cameraIds().size(); i += 13)
+        spread.append(document.cameraIds()[i]);
+    moves("camera moved to dock and layers updated, fit", spread);
+    return 0;
+}
 
 // The planner with a site open, in a process of its own: its peak memory.
 int openOnly(const QString& site) {
@@ -175,6 +346,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--open")
         return openOnly(QString::fromLocal8Bit(argv[2]));
+    if (argc == 2 && QByteArray(argv[1]) == "--zones")
+        return zonesBench(0, 0);
+    if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--zones-hold")
+        return zonesBench(std::max(1, QByteArray(argv[2]).toInt()),
+                          argc == 4 ? QByteArray(argv[3]).toDouble() : 0);
     QTemporaryDir dir;
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
 

@@ -315,7 +315,9 @@ constexpr int kSwatch = 12;
 
 QSize CoverageLegend::sizeHint() const {
     const QFontMetrics metrics = fontMetrics();
-    int width = metrics.horizontalAdvance(tr("Best level reached"));
+    QFont bold = font();
+    bold.setBold(true);
+    int width = QFontMetrics(bold).horizontalAdvance(tr("Best level reached"));
     for (const site::Level& level : levels_)
         width =
             std::max(width, kSwatch + 6 + metrics.horizontalAdvance(SiteTexts::levelName(level)));
