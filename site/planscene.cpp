@@ -2,6 +2,7 @@
 
 #include "commands.hpp"
 #include "drawingpainter.hpp"
+#include "shapeitems.hpp"
 
 #include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
@@ -34,22 +35,21 @@ PlanScene::PlanScene(SiteDocument& document, QObject* parent)
     connect(&document, &SiteDocument::cameraChanged, this, &PlanScene::update);
     connect(&document, &SiteDocument::projectReset, this, &PlanScene::rebuild);
     connect(&document, &SiteDocument::presentationChanged, this, &PlanScene::refreshAll);
-    connect(this, &QGraphicsScene::selectionChanged, this, [this] {
-        CameraId now = 0;
-        const QList<QGraphicsItem*> items = selectedItems();
-        if (!items.isEmpty())
-            now = static_cast<CameraMarker*>(items.first())->cameraId();
-        if (now != selected_) {
-            selected_ = now;
-            emit selectedCameraChanged(now);
-        }
-        if (now != 0)
-            selectZone(0);
+    connect(&document, &SiteDocument::wallInserted, this, &PlanScene::addWall);
+    connect(&document, &SiteDocument::wallRemoved, this,
+            [this](WallId id) { removeShape(walls_, id); });
+    connect(&document, &SiteDocument::wallChanged, this, [this](WallId id) {
+        if (ShapeItem* item = walls_.value(id))
+            item->refresh();
     });
-    connect(&document, &SiteDocument::zoneRemoved, this, [this](ZoneId id) {
-        if (id == selectedZone_)
-            selectZone(0);
+    connect(&document, &SiteDocument::zoneInserted, this, &PlanScene::addZone);
+    connect(&document, &SiteDocument::zoneRemoved, this,
+            [this](ZoneId id) { removeShape(zones_, id); });
+    connect(&document, &SiteDocument::zoneChanged, this, [this](ZoneId id) {
+        if (ShapeItem* item = zones_.value(id))
+            item->refresh();
     });
+    connect(this, &QGraphicsScene::selectionChanged, this, &PlanScene::publishSelection);
     rebuild();
 }
 
@@ -64,33 +64,85 @@ CameraId PlanScene::selectedCamera() const {
 }
 
 void PlanScene::selectCamera(CameraId id) {
-    CameraMarker* marker = markers_.value(id);
-    {
-        const QSignalBlocker quiet(this);
-        clearSelection();
-        if (marker) {
-            marker->setSelected(true);
-            setFocusItem(marker);
-        }
-    }
-    const CameraId now = marker ? id : 0;
-    if (selected_ != now) {
-        selected_ = now;
-        emit selectedCameraChanged(now);
-    }
-    if (now != 0)
-        selectZone(0);
+    selectItem(markers_.value(id));
+}
+
+void PlanScene::selectWall(WallId id) {
+    selectItem(walls_.value(id));
 }
 
 void PlanScene::selectZone(ZoneId id) {
-    if (!document_.containsZone(id))
-        id = 0;
-    if (id != 0 && selected_ != 0)
-        selectCamera(0);
-    if (id != selectedZone_) {
-        selectedZone_ = id;
-        emit selectedZoneChanged(id);
+    selectItem(zones_.value(id));
+}
+
+void PlanScene::selectItem(QGraphicsItem* item) {
+    {
+        const QSignalBlocker quiet(this);
+        clearSelection();
+        if (item) {
+            item->setSelected(true);
+            if (item->type() == CameraMarker::Type)
+                setFocusItem(item);
+        }
     }
+    publishSelection();
+}
+
+void PlanScene::publishSelection() {
+    CameraId camera = 0;
+    WallId wall = 0;
+    ZoneId zone = 0;
+    const QList<QGraphicsItem*> items = selectedItems();
+    if (!items.isEmpty()) {
+        QGraphicsItem* item = items.first();
+        if (item->type() == CameraMarker::Type)
+            camera = static_cast<CameraMarker*>(item)->cameraId();
+        else if (item->type() == WallItem::Type)
+            wall = static_cast<ShapeItem*>(item)->shapeId();
+        else if (item->type() == ZoneItem::Type)
+            zone = static_cast<ShapeItem*>(item)->shapeId();
+    }
+    const bool cameraChanged = std::exchange(selected_, camera) != camera;
+    const bool wallChanged = std::exchange(selectedWall_, wall) != wall;
+    const bool zoneChanged = std::exchange(selectedZone_, zone) != zone;
+    if (cameraChanged)
+        emit selectedCameraChanged(camera);
+    if (wallChanged)
+        emit selectedWallChanged(wall);
+    if (zoneChanged)
+        emit selectedZoneChanged(zone);
+}
+
+void PlanScene::moveWall(WallId id, QPointF offset, const SiteWall& from, int gesture) {
+    if (!mayPush() || !document_.containsWall(id))
+        return;
+    const QScopedValueRollback busy(pushing_, true);
+    const SiteWall wall = moved(from, offset);
+    if (wall == document_.wall(id))
+        return;
+    document_.undoStack().push(
+        new EditWallCommand(document_, id, wall, EditWallCommand::Kind::Move, gesture));
+}
+
+void PlanScene::moveZone(ZoneId id, QPointF offset, const SiteZone& from, int gesture) {
+    if (!mayPush() || !document_.containsZone(id))
+        return;
+    const QScopedValueRollback busy(pushing_, true);
+    const SiteZone zone = moved(from, offset);
+    if (zone == document_.zone(id))
+        return;
+    document_.undoStack().push(
+        new EditZoneCommand(document_, id, zone, EditZoneCommand::Kind::Move, gesture));
+}
+
+void PlanScene::setPixelsPerMetre(double pixelsPerMetre) {
+    if (pixelsPerMetre == pixelsPerMetre_)
+        return;
+    pixelsPerMetre_ = pixelsPerMetre;
+    for (ShapeItem* item : std::as_const(walls_))
+        item->zoomChanged();
+    for (ShapeItem* item : std::as_const(zones_))
+        item->zoomChanged();
 }
 
 void PlanScene::moveCamera(CameraId id, QPointF position, int gesture) {
@@ -128,15 +180,8 @@ void PlanScene::add(CameraId id) {
 }
 
 void PlanScene::remove(CameraId id) {
-    CameraMarker* marker = markers_.take(id);
-    if (!marker)
-        return;
-    const bool wasSelected = selected_ == id;
-    delete marker;
-    if (wasSelected) {
-        selected_ = 0;
-        emit selectedCameraChanged(0);
-    }
+    delete markers_.take(id);
+    publishSelection();
 }
 
 void PlanScene::update(CameraId id) {
@@ -144,19 +189,34 @@ void PlanScene::update(CameraId id) {
         marker->refresh();
 }
 
+void PlanScene::addWall(WallId id) {
+    walls_.insert(id, new WallItem(*this, id));
+}
+
+void PlanScene::addZone(ZoneId id) {
+    zones_.insert(id, new ZoneItem(*this, id));
+}
+
+void PlanScene::removeShape(QHash<quint64, ShapeItem*>& items, quint64 id) {
+    delete items.take(id);
+    publishSelection();
+}
+
 void PlanScene::rebuild() {
-    const CameraId before = selected_;
     {
         const QSignalBlocker quiet(this);
         clear();
     }
     markers_.clear();
-    selected_ = 0;
+    walls_.clear();
+    zones_.clear();
+    for (WallId id : document_.wallIds())
+        addWall(id);
+    for (ZoneId id : document_.zoneIds())
+        addZone(id);
     for (CameraId id : document_.cameraIds())
         add(id);
-    if (before != 0)
-        emit selectedCameraChanged(0);
-    selectZone(0);
+    publishSelection();
 }
 
 void PlanScene::refreshAll() {

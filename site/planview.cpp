@@ -2,6 +2,8 @@
 
 #include "drawingpainter.hpp"
 
+#include "model/coverage.hpp"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,10 +70,15 @@ PlanView::PlanView(PlanScene& scene, QWidget* parent)
     connect(&document, &SiteDocument::projectReset, this, levels);
     legend_->hide();
     levels();
+    connect(&document, &SiteDocument::wallInserted, this, &PlanView::wallMoved);
+    connect(&document, &SiteDocument::wallRemoved, this, &PlanView::wallMoved);
+    connect(&document, &SiteDocument::wallChanged, this, &PlanView::wallMoved);
     connect(&document, &SiteDocument::projectReset, this, [this] {
         setSceneRect(QRectF()); // a new site starts from its own extent
         highlighted_ = 0;
         layers_.clear();
+        corners_.clear();
+        hover_.reset();
         groundChanged();
         fitPending_ = true;
         if (isVisible())
@@ -79,6 +86,7 @@ PlanView::PlanView(PlanScene& scene, QWidget* parent)
     });
     groundChanged();
     setTransform(QTransform::fromScale(20, 20));
+    plan_.setPixelsPerMetre(20);
 }
 
 QRectF PlanView::coverageRect(CameraId id) const {
@@ -94,6 +102,7 @@ QRectF PlanView::coverageRect(CameraId id) const {
 void PlanView::coverageChanged(CameraId id) {
     if (id == 0)
         return;
+    visibleAreas_.remove(id);
     const QRectF before = coverageRects_.value(id);
     const QRectF after = coverageRect(id);
     if (after.isNull())
@@ -112,10 +121,15 @@ void PlanView::coverageChanged(CameraId id) {
 
 void PlanView::groundChanged() {
     coverageRects_.clear();
-    for (CameraId id : plan_.document().cameraIds()) {
+    visibleAreas_.clear();
+    const SiteDocument& document = plan_.document();
+    for (CameraId id : document.cameraIds()) {
         if (const QRectF rect = coverageRect(id); !rect.isNull())
             coverageRects_.insert(id, rect);
     }
+    wallRects_.clear();
+    for (WallId id : document.wallIds())
+        wallRects_.insert(id, QPolygonF(document.wall(id).path).boundingRect());
     resetCachedContent();
     updateSceneRect();
     viewport()->update();
@@ -169,11 +183,65 @@ void PlanView::placeLegend() {
     legend_->raise();
 }
 
+void PlanView::wallMoved(WallId id) {
+    const SiteDocument& document = plan_.document();
+    QRectF reach = wallRects_.take(id);
+    if (document.containsWall(id)) {
+        const QRectF now = QPolygonF(document.wall(id).path).boundingRect();
+        wallRects_.insert(id, now);
+        reach = reach.isNull() ? now : reach | now;
+    }
+    // A wall hides only what a camera sees across it: the sight lines of a camera run
+    // inside its coverage's rectangle, so a wall outside that changes nothing of it.
+    reach.adjust(-1e-3, -1e-3, 1e-3, 1e-3);
+    for (auto it = coverageRects_.cbegin(); it != coverageRects_.cend(); ++it) {
+        const QRectF seen = it.value() | QRectF(document.camera(it.key()).position, QSizeF());
+        if (seen.intersects(reach))
+            coverageChanged(it.key());
+    }
+}
+
+const std::optional<QPainterPath>& PlanView::visibleArea(CameraId id) {
+    if (const auto it = visibleAreas_.constFind(id); it != visibleAreas_.cend())
+        return *it;
+    std::optional<QPainterPath> area;
+    const SiteDocument& document = plan_.document();
+    const site::CoverageModel& model = document.coverage();
+    const int index = document.coverageIndexOfCamera(id);
+    // The lowest level's band holds every other, and a point is hidden or seen whatever
+    // the level: the bands seen are the bands within what is seen of the lowest one.
+    if (index >= 0 && model.wallCount() > 0) {
+        const site::Region seen = model.visibleBand(std::size_t(index), 0);
+        if (site::areaOf(seen) <
+            site::areaOf(model.band(std::size_t(index), 0)) - site::kNegligibleAreaM2) {
+            QPainterPath path;
+            path.setFillRule(Qt::OddEvenFill);
+            const auto ring = [&path](const std::vector<site::Point>& points) {
+                QPolygonF polygon;
+                polygon.reserve(qsizetype(points.size()));
+                for (const site::Point& p : points)
+                    polygon.append(QPointF(p.x, -p.y)); // back to the plan's y down
+                path.addPolygon(polygon);
+                path.closeSubpath();
+            };
+            for (const site::Polygon& polygon : seen) {
+                ring(polygon.outer);
+                for (const auto& hole : polygon.holes)
+                    ring(hole);
+            }
+            area = std::move(path);
+        }
+    }
+    return *visibleAreas_.insert(id, std::move(area));
+}
+
 void PlanView::setMode(Mode mode) {
     if (mode == mode_)
         return;
     mode_ = mode;
     measuring_ = false;
+    corners_.clear();
+    hover_.reset();
     viewport()->setCursor(mode == Mode::Select ? Qt::ArrowCursor : Qt::CrossCursor);
     viewport()->update();
     emit modeChanged(mode);
@@ -208,6 +276,7 @@ void PlanView::zoomBy(double factor, QPoint anchor) {
         return;
     const QPointF before = mapToScene(anchor);
     setTransform(QTransform::fromScale(target, target));
+    plan_.setPixelsPerMetre(target);
     const QPointF after = mapToScene(anchor);
     const QPointF shift = (before - after) * target;
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + qRound(shift.x()));
@@ -292,23 +361,109 @@ void PlanView::drawCoverage(QPainter* painter, const QRectF& rect, CameraId id) 
     const QTransform toDevice =
         planPlacement(camera.position, camera.direction) * painter->worldTransform();
     const QRectF shown = painter->worldTransform().mapRect(rect);
+    const std::vector<site::Shape>& ground = document.figures(id).ground;
+    const std::optional<QPainterPath>& seen = visibleArea(id);
     painter->save();
+    const QPainterPath seenOnDevice = seen ? painter->worldTransform().map(*seen) : QPainterPath();
     painter->resetTransform();
-    paintCoverage(*painter, document.figures(id).ground, toDevice, 1.0, shown);
+    if (!seen) {
+        paintCoverage(*painter, ground, toDevice, 1.0, shown);
+    } else {
+        // No band is drawn where a wall hides it; the footprint stays whole.
+        std::vector<site::Shape> bands, rest;
+        for (const site::Shape& shape : ground)
+            (shape.role == site::Role::Band ? bands : rest).push_back(shape);
+        paintCoverage(*painter, rest, toDevice, 1.0, shown);
+        painter->setClipPath(seenOnDevice, Qt::IntersectClip);
+        paintCoverage(*painter, bands, toDevice, 1.0, shown);
+    }
     painter->restore();
 }
 
-void PlanView::drawGrid(QPainter* painter, const QRectF& rect) {
+double PlanView::gridStep() const {
     const bool metric = plan_.document().units() == site::Units::Metric;
     const double unit = metric ? 1.0 : site::kMetresPerFoot;
-    double step = 0;
     for (double s :
          metric ? std::span<const double>(kMetricSteps) : std::span<const double>(kImperialSteps)) {
-        if (s * unit * zoom() >= kMinGridSpacing) {
-            step = s * unit;
-            break;
+        if (s * unit * zoom() >= kMinGridSpacing)
+            return s * unit;
+    }
+    return 0;
+}
+
+QPointF PlanView::snapped(QPointF at, bool free) const {
+    QPointF result = at;
+    if (!free) {
+        const SiteDocument& document = plan_.document();
+        double best = kSnapPixels / zoom();
+        std::optional<QPointF> nearest;
+        const auto consider = [&](QPointF p) {
+            const double distance = QLineF(p, at).length();
+            if (distance <= best) {
+                best = distance;
+                nearest = p;
+            }
+        };
+        for (const SiteWall& wall : document.project().walls) {
+            if (!wall.path.isEmpty()) {
+                consider(wall.path.front());
+                consider(wall.path.back());
+            }
+        }
+        for (const SiteZone& zone : document.project().zones) {
+            for (QPointF corner : zone.outline)
+                consider(corner);
+        }
+        for (QPointF corner : corners_)
+            consider(corner);
+        if (nearest) {
+            result = *nearest;
+        } else if (const double step = gridStep(); step > 0) {
+            result = QPointF(std::round(at.x() / step) * step, std::round(at.y() / step) * step);
         }
     }
+    return QPointF(std::clamp(result.x(), -limits::kMaxCoordinateM, limits::kMaxCoordinateM),
+                   std::clamp(result.y(), -limits::kMaxCoordinateM, limits::kMaxCoordinateM));
+}
+
+void PlanView::addCorner(QPointF at) {
+    const int most = mode_ == Mode::DrawWall ? limits::kMaxWallPoints : limits::kMaxZoneCorners;
+    if ((!corners_.isEmpty() && corners_.last() == at) || corners_.size() >= most)
+        return;
+    corners_.append(at);
+    updateDrawing();
+}
+
+void PlanView::finishDrawing() {
+    QList<QPointF> corners = corners_;
+    const bool wall = mode_ == Mode::DrawWall;
+    // A zone closed on its first corner has it once.
+    if (!wall && corners.size() > 1 && corners.last() == corners.first())
+        corners.removeLast();
+    if (corners.size() < (wall ? limits::kMinWallPoints : limits::kMinZoneCorners))
+        return;
+    updateDrawing();
+    setMode(Mode::Select);
+    if (wall)
+        emit wallDrawn(corners);
+    else
+        emit zoneDrawn(corners);
+}
+
+void PlanView::updateDrawing() {
+    QPolygonF points(corners_);
+    if (hover_ && drawing())
+        points.append(*hover_);
+    const QRect now =
+        points.isEmpty()
+            ? QRect()
+            : mapFromScene(points.boundingRect()).boundingRect().adjusted(-8, -8, 8, 8);
+    viewport()->update(now | drawingRect_);
+    drawingRect_ = now;
+}
+
+void PlanView::drawGrid(QPainter* painter, const QRectF& rect) {
+    const double step = gridStep();
     if (step == 0)
         return;
     const QColor minor(80, 110, 160, 40), major(80, 110, 160, 90);
@@ -347,6 +502,28 @@ void PlanView::drawForeground(QPainter* painter, const QRectF&) {
             painter->restore();
         }
     }
+    if (drawing() && !corners_.isEmpty()) {
+        QPolygonF line(corners_);
+        if (hover_)
+            line.append(*hover_);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        QPen pen(QColor(200, 30, 30), 2);
+        pen.setCosmetic(true);
+        painter->setPen(pen);
+        painter->drawPolyline(line);
+        if (mode_ == Mode::DrawZone && line.size() > 2) {
+            pen.setStyle(Qt::DashLine);
+            painter->setPen(pen);
+            painter->drawLine(line.last(), line.first());
+        }
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(200, 30, 30));
+        const double half = 3 / zoom();
+        for (QPointF corner : corners_)
+            painter->drawRect(QRectF(corner - QPointF(half, half), corner + QPointF(half, half)));
+        painter->restore();
+    }
     if (!measuring_)
         return;
     painter->save();
@@ -368,6 +545,12 @@ void PlanView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && mode_ == Mode::PlaceCamera) {
         setMode(Mode::Select);
         emit placeRequested(mapToScene(event->position().toPoint()));
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton && drawing()) {
+        const bool free = event->modifiers().testFlag(Qt::AltModifier);
+        addCorner(snapped(mapToScene(event->position().toPoint()), free));
         event->accept();
         return;
     }
@@ -396,6 +579,13 @@ void PlanView::mouseMoveEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    if (drawing()) {
+        const bool free = event->modifiers().testFlag(Qt::AltModifier);
+        hover_ = snapped(mapToScene(event->position().toPoint()), free);
+        updateDrawing();
+        event->accept();
+        return;
+    }
     QGraphicsView::mouseMoveEvent(event);
 }
 
@@ -418,7 +608,24 @@ void PlanView::mouseReleaseEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
+    if (drawing()) {
+        event->accept();
+        return;
+    }
     QGraphicsView::mouseReleaseEvent(event);
+}
+
+void PlanView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The last corner is where the double-click is: put down by its second press already
+    // when the platform sends one, the same corner again counts once.
+    if (drawing() && event->button() == Qt::LeftButton) {
+        const bool free = event->modifiers().testFlag(Qt::AltModifier);
+        addCorner(snapped(mapToScene(event->position().toPoint()), free));
+        finishDrawing();
+        event->accept();
+        return;
+    }
+    QGraphicsView::mouseDoubleClickEvent(event);
 }
 
 void PlanView::wheelEvent(QWheelEvent* event) {
@@ -440,6 +647,19 @@ void PlanView::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Escape && mode_ != Mode::Select) {
         setMode(Mode::Select);
+        event->accept();
+        return;
+    }
+    if (drawing() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        finishDrawing();
+        event->accept();
+        return;
+    }
+    if (drawing() && event->key() == Qt::Key_Backspace) {
+        if (!corners_.isEmpty()) {
+            corners_.removeLast();
+            updateDrawing();
+        }
         event->accept();
         return;
     }

@@ -6,6 +6,7 @@
 #include <QGraphicsView>
 #include <QHash>
 #include <QLineF>
+#include <QPainterPath>
 
 namespace zorvane {
 
@@ -17,7 +18,7 @@ class PlanView : public QGraphicsView {
 
 public:
     // What a left click on the plan does.
-    enum class Mode { Select, PlaceCamera, MeasureScale };
+    enum class Mode { Select, PlaceCamera, MeasureScale, DrawWall, DrawZone };
 
     explicit PlanView(PlanScene& scene, QWidget* parent = nullptr);
 
@@ -44,10 +45,21 @@ public:
 
     static constexpr double kMinZoom = 0.01;
     static constexpr double kMaxZoom = 20000;
+    // A corner drawn this near an existing wall end or zone corner (screen pixels) lands on
+    // it.
+    static constexpr double kSnapPixels = 8;
+
+    // Where a corner clicked at `at` (metres) lands: on a wall end or zone corner nearby,
+    // else on the grid; where it was clicked with `free`.
+    QPointF snapped(QPointF at, bool free) const;
+    // The corners of the wall or zone being drawn.
+    const QList<QPointF>& corners() const { return corners_; }
 
 signals:
     void placeRequested(QPointF position);
     void scaleLineDrawn(QLineF line); // metres of the plan as it is now
+    void wallDrawn(const QList<QPointF>& path);
+    void zoneDrawn(const QList<QPointF>& outline);
     void modeChanged(zorvane::PlanView::Mode mode);
     void zoomChanged(double pixelsPerMetre);
 
@@ -56,6 +68,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -67,6 +80,8 @@ private:
     void zoomBy(double factor, QPoint anchor);
     void updateSceneRect();
     void drawGrid(QPainter* painter, const QRectF& rect);
+    // The grid's finest step on screen, metres; 0 when no grid is drawn.
+    double gridStep() const;
     void drawCoverage(QPainter* painter, const QRectF& rect, CameraId id);
     // Where a camera's coverage lies on the plan; empty when it has none.
     QRectF coverageRect(CameraId id) const;
@@ -80,6 +95,19 @@ private:
     void refreshLayers();
     void invalidateGround(const QRectF& rect);
     void placeLegend();
+    // Redraws the coverage of every camera a wall may have hidden or shown, where it was
+    // and where it is now.
+    void wallMoved(WallId id);
+    // Where a camera's bands are not behind a wall, metres of the plan; nothing when no
+    // wall hides any of them.
+    const std::optional<QPainterPath>& visibleArea(CameraId id);
+
+    bool drawing() const { return mode_ == Mode::DrawWall || mode_ == Mode::DrawZone; }
+    void addCorner(QPointF at);
+    // Ends the wall or closes the zone being drawn, when it has enough corners.
+    void finishDrawing();
+    // Redraws the shape being drawn.
+    void updateDrawing();
 
     PlanScene& plan_;
     Mode mode_ = Mode::Select;
@@ -95,6 +123,11 @@ private:
     CoverageLayers layers_;
     CoverageLegend* legend_;
     bool layersPending_ = false;
+    QHash<CameraId, std::optional<QPainterPath>> visibleAreas_;
+    QHash<WallId, QRectF> wallRects_; // as last drawn
+    QList<QPointF> corners_;          // of the wall or zone being drawn
+    std::optional<QPointF> hover_;    // where its next corner would land
+    QRect drawingRect_;               // where it was last drawn, pixels
 };
 
 } // namespace zorvane

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QColor>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +34,24 @@ public:
     virtual std::optional<double> length(QWidget* parent, const QString& title,
                                          const QString& label, double value, double min, double max,
                                          int decimals) = 0;
+
+    // A wall's height, in the units shown: from above 0 to `max`, or empty for a wall of
+    // full height. Nothing when cancelled; an empty inner value for full height.
+    virtual std::optional<std::optional<double>> wallHeight(QWidget* parent, const QString& title,
+                                                            const QString& label,
+                                                            std::optional<double> value, double max,
+                                                            int decimals) = 0;
+
+    // A zone's name, required level (a key of `levels`, each with the name shown) and
+    // colour; nothing when cancelled.
+    struct ZoneProperties {
+        QString name;
+        QString level;
+        QColor colour;
+    };
+    virtual std::optional<ZoneProperties>
+    zoneProperties(QWidget* parent, const QString& title, const ZoneProperties& value,
+                   const QList<QPair<QString, QString>>& levels) = 0;
 
     virtual void warning(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;

@@ -82,19 +82,40 @@ SiteWindow::SiteWindow(SiteSettings& settings, Prompts& prompts, QWidget* parent
         updateActions();
     });
     connect(&scene_, &PlanScene::selectedCameraChanged, this, &SiteWindow::updateActions);
+    connect(&scene_, &PlanScene::selectedWallChanged, this, &SiteWindow::updateActions);
+    connect(&scene_, &PlanScene::selectedZoneChanged, this, &SiteWindow::updateActions);
     connect(view_, &PlanView::placeRequested, this, &SiteWindow::placeCamera);
     connect(view_, &PlanView::scaleLineDrawn, this, &SiteWindow::scaleLineDrawn);
+    connect(view_, &PlanView::wallDrawn, this, &SiteWindow::wallDrawn);
+    connect(view_, &PlanView::zoneDrawn, this, &SiteWindow::zoneDrawn);
     connect(view_, &PlanView::modeChanged, this, [this](PlanView::Mode mode) {
         addAction_->setChecked(mode == PlanView::Mode::PlaceCamera);
         scaleAction_->setChecked(mode == PlanView::Mode::MeasureScale);
-        if (mode == PlanView::Mode::PlaceCamera)
+        drawWallAction_->setChecked(mode == PlanView::Mode::DrawWall);
+        drawZoneAction_->setChecked(mode == PlanView::Mode::DrawZone);
+        switch (mode) {
+        case PlanView::Mode::PlaceCamera:
             statusBar()->showMessage(tr("Click on the plan where the camera stands (Enter: the "
                                         "middle of the view; Esc: cancel)."));
-        else if (mode == PlanView::Mode::MeasureScale)
+            break;
+        case PlanView::Mode::MeasureScale:
             statusBar()->showMessage(tr("Draw a line along a length you know on the plan "
                                         "(Esc: cancel)."));
-        else
+            break;
+        case PlanView::Mode::DrawWall:
+            statusBar()->showMessage(tr("Click the wall's corners on the plan (Enter or a "
+                                        "double-click: done; Backspace: take back a corner; "
+                                        "Alt: no snapping; Esc: cancel)."));
+            break;
+        case PlanView::Mode::DrawZone:
+            statusBar()->showMessage(tr("Click the zone's corners on the plan (Enter or a "
+                                        "double-click: close it; Backspace: take back a "
+                                        "corner; Alt: no snapping; Esc: cancel)."));
+            break;
+        case PlanView::Mode::Select:
             statusBar()->clearMessage();
+            break;
+        }
     });
 
     resize(1200, 800);
@@ -171,7 +192,22 @@ void SiteWindow::createActions() {
         makeAction(this, "duplicateCameraAction", QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(duplicateAction_, &QAction::triggered, this, &SiteWindow::duplicateCamera);
     deleteAction_ = makeAction(this, "deleteCameraAction", QKeySequence::Delete);
-    connect(deleteAction_, &QAction::triggered, this, &SiteWindow::deleteCamera);
+    connect(deleteAction_, &QAction::triggered, this, &SiteWindow::deleteSelected);
+    const auto drawTool = [this](const char* name, Qt::Key key, PlanView::Mode mode) {
+        QAction* action = makeAction(this, name, QKeySequence(key));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, mode](bool on) {
+            view_->setMode(on ? mode : PlanView::Mode::Select);
+            view_->setFocus();
+        });
+        return action;
+    };
+    drawWallAction_ = drawTool("drawWallAction", Qt::Key_W, PlanView::Mode::DrawWall);
+    drawZoneAction_ = drawTool("drawZoneAction", Qt::Key_Z, PlanView::Mode::DrawZone);
+    wallHeightAction_ = makeAction(this, "wallHeightAction");
+    connect(wallHeightAction_, &QAction::triggered, this, &SiteWindow::askWallHeight);
+    zonePropertiesAction_ = makeAction(this, "zonePropertiesAction");
+    connect(zonePropertiesAction_, &QAction::triggered, this, &SiteWindow::askZoneProperties);
     turnLeftAction_ = makeAction(this, "turnLeftAction", QKeySequence(Qt::CTRL | Qt::Key_Left));
     connect(turnLeftAction_, &QAction::triggered, this, [this] { turnCamera(-kTurnStep); });
     turnRightAction_ = makeAction(this, "turnRightAction", QKeySequence(Qt::CTRL | Qt::Key_Right));
@@ -300,6 +336,14 @@ void SiteWindow::createMenus() {
     for (QAction* action : moveActions_)
         editMenu_->addAction(action);
 
+    drawMenu_ = menuBar()->addMenu(QString());
+    drawMenu_->setObjectName(QStringLiteral("drawMenu"));
+    drawMenu_->addAction(drawWallAction_);
+    drawMenu_->addAction(drawZoneAction_);
+    drawMenu_->addSeparator();
+    drawMenu_->addAction(wallHeightAction_);
+    drawMenu_->addAction(zonePropertiesAction_);
+
     viewMenu_ = menuBar()->addMenu(QString());
     viewMenu_->setObjectName(QStringLiteral("viewMenu"));
     viewMenu_->addAction(zoomInAction_);
@@ -339,6 +383,9 @@ void SiteWindow::retranslate() {
     fileMenu_->setTitle(tr("&File"));
     recentMenu_->setTitle(tr("Open &Recent"));
     editMenu_->setTitle(tr("&Edit"));
+    // Every letter of the word is another command's key already, in the menu bar or the
+    // panel.
+    drawMenu_->setTitle(tr("Draw"));
     viewMenu_->setTitle(tr("&View"));
     unitsMenu_->setTitle(tr("&Units"));
     profileMenu_->setTitle(tr("P&rofile"));
@@ -370,7 +417,11 @@ void SiteWindow::retranslate() {
     updateUndoTexts();
     addAction_->setText(tr("&Add Camera"));
     duplicateAction_->setText(tr("Dupli&cate Camera"));
-    deleteAction_->setText(tr("&Delete Camera"));
+    deleteAction_->setText(tr("D&elete"));
+    drawWallAction_->setText(tr("Draw &Wall"));
+    drawZoneAction_->setText(tr("Draw &Zone"));
+    wallHeightAction_->setText(tr("Wall &Height..."));
+    zonePropertiesAction_->setText(tr("Zone &Properties..."));
     turnLeftAction_->setText(tr("Turn &Left"));
     turnRightAction_->setText(tr("Turn Ri&ght"));
     moveActions_[0]->setText(tr("Move Left"));
@@ -402,10 +453,13 @@ void SiteWindow::changeEvent(QEvent* event) {
 
 void SiteWindow::updateActions() {
     const bool selected = scene_.selectedCamera() != 0;
-    for (QAction* action : {duplicateAction_, deleteAction_, turnLeftAction_, turnRightAction_})
+    for (QAction* action : {duplicateAction_, turnLeftAction_, turnRightAction_})
         action->setEnabled(selected);
     for (QAction* action : moveActions_)
         action->setEnabled(selected);
+    deleteAction_->setEnabled(selected || scene_.selectedWall() != 0 || scene_.selectedZone() != 0);
+    wallHeightAction_->setEnabled(scene_.selectedWall() != 0);
+    zonePropertiesAction_->setEnabled(scene_.selectedZone() != 0);
     const bool picture = !document_.project().picture.isNull();
     scaleAction_->setEnabled(picture);
     pictureWidthAction_->setEnabled(picture);
@@ -759,11 +813,94 @@ void SiteWindow::duplicateCamera() {
     scene_.selectCamera(command->cameraId());
 }
 
-void SiteWindow::deleteCamera() {
-    const CameraId id = scene_.selectedCamera();
+void SiteWindow::deleteSelected() {
+    if (const CameraId id = scene_.selectedCamera())
+        document_.undoStack().push(new DeleteCameraCommand(document_, id));
+    else if (const WallId wall = scene_.selectedWall())
+        document_.undoStack().push(new DeleteWallCommand(document_, wall));
+    else if (const ZoneId zone = scene_.selectedZone())
+        document_.undoStack().push(new DeleteZoneCommand(document_, zone));
+}
+
+void SiteWindow::wallDrawn(const QList<QPointF>& path) {
+    if (document_.wallIds().size() >= limits::kMaxWalls) {
+        prompts_.warning(this, tr("Draw Wall"),
+                         tr("A site holds at most %L1 walls.").arg(limits::kMaxWalls));
+        return;
+    }
+    auto* command = new AddWallCommand(document_, SiteWall{path, std::nullopt});
+    document_.undoStack().push(command);
+    scene_.selectWall(command->shapeId());
+}
+
+void SiteWindow::zoneDrawn(const QList<QPointF>& outline) {
+    if (document_.zoneIds().size() >= limits::kMaxZones) {
+        prompts_.warning(this, tr("Draw Zone"),
+                         tr("A site holds at most %L1 zones.").arg(limits::kMaxZones));
+        return;
+    }
+    // A new zone asks for the middle level of the profile, in a colour of its own.
+    static const QColor kColours[] = {{0xd6, 0x27, 0x28}, {0x1f, 0x77, 0xb4}, {0x2c, 0xa0, 0x2c},
+                                      {0x94, 0x67, 0xbd}, {0xff, 0x7f, 0x0e}, {0x8c, 0x56, 0x4b},
+                                      {0xe3, 0x77, 0xc2}, {0x17, 0xbe, 0xcf}};
+    const site::Profile& profile = document_.profile();
+    SiteZone zone{document_.freeZoneName(),
+                  QString::fromStdString(profile.levels[profile.levels.size() / 2].key),
+                  kColours[document_.zoneIds().size() % std::size(kColours)], outline};
+    site::CoverageModel check(profile);
+    if (!check.addZone(*coverageZone(zone, profile))) {
+        prompts_.warning(this, tr("Draw Zone"),
+                         tr("A zone's outline must enclose an area and must not cross or "
+                            "double back on itself."));
+        return;
+    }
+    auto* command = new AddZoneCommand(document_, zone);
+    document_.undoStack().push(command);
+    scene_.selectZone(command->shapeId());
+}
+
+void SiteWindow::askWallHeight() {
+    const WallId id = scene_.selectedWall();
     if (id == 0)
         return;
-    document_.undoStack().push(new DeleteCameraCommand(document_, id));
+    SiteWall wall = document_.wall(id);
+    const auto height = prompts_.wallHeight(
+        this, tr("Wall Height"),
+        tr("How high is the wall or obstacle (%1)? Leave it empty for a wall of full height.")
+            .arg(SiteTexts::unitSymbol(document_.units())),
+        wall.heightM ? std::optional(toUnits(*wall.heightM)) : std::nullopt,
+        toUnits(site::kMaxHeightM), 2);
+    if (!height)
+        return;
+    wall.heightM =
+        *height ? std::optional(std::min(fromUnits(**height), site::kMaxHeightM)) : std::nullopt;
+    if (wall.heightM && !(*wall.heightM > 0))
+        return;
+    if (wall != document_.wall(id))
+        document_.undoStack().push(new EditWallCommand(
+            document_, id, wall, EditWallCommand::Kind::Settings, nextGesture()));
+}
+
+void SiteWindow::askZoneProperties() {
+    const ZoneId id = scene_.selectedZone();
+    if (id == 0)
+        return;
+    SiteZone zone = document_.zone(id);
+    QList<QPair<QString, QString>> levels;
+    for (const site::Level& level : document_.profile().levels)
+        levels.append({QString::fromStdString(level.key), SiteTexts::levelName(level)});
+    const auto answer = prompts_.zoneProperties(this, tr("Zone Properties"),
+                                                {zone.name, zone.level, zone.colour}, levels);
+    if (!answer)
+        return;
+    zone.name = answer->name.left(limits::kMaxNameLength);
+    if (levelIndex(document_.profile(), answer->level))
+        zone.level = answer->level;
+    if (answer->colour.isValid())
+        zone.colour = answer->colour.toRgb();
+    if (zone != document_.zone(id))
+        document_.undoStack().push(new EditZoneCommand(
+            document_, id, zone, EditZoneCommand::Kind::Settings, nextGesture()));
 }
 
 int SiteWindow::keyGesture(CameraId id) {

@@ -64,7 +64,12 @@ private:
     void scaleLineDrawn(QLineF line);
     void placeCamera(QPointF position);
     void duplicateCamera();
-    void deleteCamera();
+    // Deletes what is selected: a camera, a wall or a zone.
+    void deleteSelected();
+    void wallDrawn(const QList<QPointF>& path);
+    void zoneDrawn(const QList<QPointF>& outline);
+    void askWallHeight();
+    void askZoneProperties();
     void turnCamera(double degrees);
     void nudgeCamera(QPointF metres);
     void exportReport();
@@ -96,6 +101,7 @@ private:
     QMenu* fileMenu_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
+    QMenu* drawMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QMenu* unitsMenu_ = nullptr;
     QMenu* profileMenu_ = nullptr;
@@ -118,6 +124,10 @@ private:
     QAction* addAction_ = nullptr;
     QAction* duplicateAction_ = nullptr;
     QAction* deleteAction_ = nullptr;
+    QAction* drawWallAction_ = nullptr;
+    QAction* drawZoneAction_ = nullptr;
+    QAction* wallHeightAction_ = nullptr;
+    QAction* zonePropertiesAction_ = nullptr;
     QAction* turnLeftAction_ = nullptr;
     QAction* turnRightAction_ = nullptr;
     QAction* moveActions_[4] = {};

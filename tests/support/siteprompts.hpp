@@ -18,10 +18,12 @@ public:
     QList<Unsaved> unsavedAnswers;        // the answers about unsaved changes
     QList<bool> recoveryAnswers;          // whether to restore a recovery copy
     QList<std::optional<double>> lengths; // lengths typed
-    QStringList warnings;                 // every warning shown, title and text
-    QStringList told;     // every piece of information shown
-    QStringList printTo;                  // PDF files the print dialog chooses, in turn
-    QStringList questions;                // every question asked
+    QList<std::optional<std::optional<double>>> wallHeights; // wall heights typed
+    QList<std::optional<ZoneProperties>> zoneAnswers;        // zones' properties chosen
+    QStringList warnings;                                    // every warning shown, title and text
+    QStringList told;                                        // every piece of information shown
+    QStringList printTo;   // PDF files the print dialog chooses, in turn
+    QStringList questions; // every question asked
 
     QString openFileName(QWidget*, const QString& title, const QString&) override {
         return next(fileNames, title, QString());
@@ -38,6 +40,16 @@ public:
     std::optional<double> length(QWidget*, const QString& title, const QString& label, double,
                                  double, double, int) override {
         return next(lengths, title + u'\n' + label, std::optional<double>());
+    }
+    std::optional<std::optional<double>> wallHeight(QWidget*, const QString& title,
+                                                    const QString& label, std::optional<double>,
+                                                    double, int) override {
+        return next(wallHeights, title + u'\n' + label, std::optional<std::optional<double>>());
+    }
+    std::optional<ZoneProperties> zoneProperties(QWidget*, const QString& title,
+                                                 const ZoneProperties&,
+                                                 const QList<QPair<QString, QString>>&) override {
+        return next(zoneAnswers, title, std::optional<ZoneProperties>());
     }
     void warning(QWidget*, const QString& title, const QString& text) override {
         warnings.append(title + u'\n' + text);
