@@ -66,6 +66,14 @@ public:
                                  int) override {
         return std::nullopt;
     }
+    std::optional<std::optional<double>> wallHeight(QWidget*, const QString&, const QString&,
+                                                    std::optional<double>, double, int) override {
+        return std::nullopt;
+    }
+    std::optional<ZoneProperties> zoneProperties(QWidget*, const QString&, const ZoneProperties&,
+                                                 const QList<QPair<QString, QString>>&) override {
+        return std::nullopt;
+    }
     void warning(QWidget*, const QString& title, const QString& text) override {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
     }

@@ -268,6 +268,7 @@ void paintZonePages(QPainter& painter, Pages& pages, SiteDocument& document, con
     painter.save();
     painter.setClipRect(planArea);
     painter.setPen(QPen(kRule, 0.5));
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(toPage.mapRect(site));
     drawPicture(painter, document, toPage);
     // The zones under their gaps, the walls over both.
@@ -290,7 +291,7 @@ void paintZonePages(QPainter& painter, Pages& pages, SiteDocument& document, con
             QPen(kInk, wall.heightM ? 0.8 : 1.6, wall.heightM ? Qt::DashLine : Qt::SolidLine));
         painter.drawPolyline(toPage.map(QPolygonF(wall.path)));
     }
-    // Each zone's name in its middle; each camera as a dot.
+    // Each zone's name in its middle; each camera as a dot with its name.
     painter.setFont(font(kSmallSize, true));
     const Metrics small(painter.font());
     for (ZoneId id : document.zoneIds()) {
@@ -301,10 +302,14 @@ void paintZonePages(QPainter& painter, Pages& pages, SiteDocument& document, con
             QRectF(middle.x() - 60, middle.y() - small.height() / 2, 120, small.height()),
             Qt::AlignCenter, small.elided(zone.name, 120));
     }
+    painter.setFont(font(kSmallSize));
     for (CameraId id : document.cameraIds()) {
+        const QPointF at = toPage.map(document.camera(id).position);
         painter.setPen(QPen(Qt::white, 0.8));
         painter.setBrush(QColor(0x1f, 0x3a, 0x68));
-        painter.drawEllipse(toPage.map(document.camera(id).position), 2.5, 2.5);
+        painter.drawEllipse(at, 2.5, 2.5);
+        painter.setPen(kInk);
+        painter.drawText(at + QPointF(4, small.ascent() / 2), document.camera(id).name);
     }
     painter.restore();
 
