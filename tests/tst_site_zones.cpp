@@ -255,6 +255,19 @@ private slots:
         for (const char* text : {"Yard", "50.0 %", "Fail", "Loading apron", "100.0 %", "Pass",
                                  "Gate", "Required Level"})
             QVERIFY2(page.contains(QString::fromUtf8(text)), qPrintable(text + page));
+        // The plan as it prints: light paper under the walls and the zones, which are drawn
+        // in their colour; nothing dark but the lines and the texts.
+        const QImage printed = rasterisePdfPage(pdf, 2, 60);
+        qint64 dark = 0, green = 0;
+        for (int y = 0; y < printed.height(); ++y) {
+            for (int x = 0; x < printed.width(); ++x) {
+                const QColor c = printed.pixelColor(x, y);
+                dark += c.lightness() < 128;
+                green += c.green() > c.red() + 60 && c.green() > c.blue() + 60;
+            }
+        }
+        QVERIFY2(dark < printed.width() * printed.height() / 50, qPrintable(QString::number(dark)));
+        QVERIFY2(green > 20, qPrintable(QString::number(green)));
     }
 };
 
