@@ -239,6 +239,7 @@ int zonesBench(int holdSeconds, double holdZoom) {
     window.show();
     auto* zonesDock = window.findChild<QDockWidget*>(QStringLiteral("zonesDock"));
     zonesDock->raise();
+    auto* zonesTable = window.findChild<QTableView*>(QStringLiteral("zonesTable"));
     QApplication::processEvents();
     SiteDocument& document = window.document();
     auto* view = window.findChild<QGraphicsView*>(QStringLiteral("planView"));
@@ -281,56 +282,65 @@ int zonesBench(int holdSeconds, double holdZoom) {
                                                              QApplication::processEvents();
                                                              viewport->repaint();
                                                          }));
-    fit->trigger();
-    QApplication::processEvents();
-    row("repaint with map and gaps, fit to site",
-        timed(
-            kRepeats, [] {}, [&] { viewport->repaint(); }));
-    row("repaint with map and gaps, fit to site, ground redrawn",
-        timed(
-            kRepeats, [&] { view->resetCachedContent(); }, [&] { viewport->repaint(); }));
-    view->centerOn(kZonesSide / 2, kZonesSide / 2);
-    actualSize->trigger();
-    QApplication::processEvents();
-    row("repaint with map and gaps, 1:1", timed(
-                                              kRepeats, [] {}, [&] { viewport->repaint(); }));
-    row("repaint with map and gaps, 1:1, ground redrawn",
-        timed(
-            kRepeats, [&] { view->resetCachedContent(); }, [&] { viewport->repaint(); }));
-
-    // One camera moved 2 m and back, as a drag's step does it, until the zones' table and
-    // the plan are painted again: a camera in the middle of the view, and one at every
-    // thirteenth place of the site's list, at fit.
-    const auto moves = [&](const char* what, const QList<CameraId>& ids) {
-        int step = 0;
-        ::row(what, timed(
-                        kRepeats, [] {},
-                        [&] {
-                            const CameraId id = ids[step % ids.size()];
-                            const QPointF at = document.camera(id).position;
-                            scene.moveCamera(id, at + QPointF((step++ % 2) ? -2 : 2, 0),
-                                             nextGesture());
-                            QApplication::processEvents(); // the layers, the table, the paint
-                        }));
-    };
+    // The repaints and the moves with the map and the gaps shown, then without them: what
+    // the check's layers add to the plan's own cost.
     CameraId middle = document.cameraIds().first();
     double nearest = 1e9;
     for (CameraId id : document.cameraIds()) {
         const double d =
-            QLineF(document.camera(id).position, view->mapToScene(viewport->rect().center()))
-                .length();
+            QLineF(document.camera(id).position, {kZonesSide / 2, kZonesSide / 2}).length();
         if (d < nearest) {
             nearest = d;
             middle = id;
         }
     }
-    moves("camera moved to dock and layers updated, 1:1", {middle});
-    fit->trigger();
-    QApplication::processEvents();
     QList<CameraId> spread;
     for (qsizetype i = 0; i < document.cameraIds().size(); i += 13)
         spread.append(document.cameraIds()[i]);
-    moves("camera moved to dock and layers updated, fit", spread);
+    int step = 0;
+    // One camera moved 2 m and back, as a drag's step does it, until the zones' table and
+    // the plan are painted again (painted at once: the window would paint them when its
+    // next frame is due).
+    const auto moves = [&](const QString& what, const QList<CameraId>& ids) {
+        row(qPrintable(what), timed(
+                                  kRepeats, [] {},
+                                  [&] {
+                                      const CameraId id = ids[step % ids.size()];
+                                      const QPointF at = document.camera(id).position;
+                                      scene.moveCamera(id, at + QPointF((step++ % 2) ? -2 : 2, 0),
+                                                       nextGesture());
+                                      QApplication::processEvents(); // layers, table
+                                      viewport->repaint();
+                                      zonesTable->viewport()->repaint();
+                                  }));
+    };
+    QAction* map = window.findChild<QAction*>(QStringLiteral("coverageMapAction"));
+    QAction* gaps = window.findChild<QAction*>(QStringLiteral("gapsAction"));
+    for (const bool layers : {true, false}) {
+        map->setChecked(layers);
+        gaps->setChecked(layers);
+        const QString shown = layers ? QStringLiteral("map and gaps") : QStringLiteral("no layer");
+        const auto repaints = [&](const QString& zoom) {
+            row(qPrintable(QStringLiteral("repaint, %1, %2").arg(shown, zoom)),
+                timed(
+                    kRepeats, [] {}, [&] { viewport->repaint(); }));
+            row(qPrintable(QStringLiteral("repaint, %1, %2, ground redrawn").arg(shown, zoom)),
+                timed(
+                    kRepeats, [&] { view->resetCachedContent(); }, [&] { viewport->repaint(); }));
+        };
+        // Fitted: the whole site; moves of a camera at every thirteenth place of the list.
+        fit->trigger();
+        QApplication::processEvents();
+        repaints(QStringLiteral("fit"));
+        moves(QStringLiteral("camera moved to table and plan updated, %1, fit").arg(shown), spread);
+        // A metre to 50 pixels around the camera nearest to the middle of the site, moved.
+        actualSize->trigger();
+        view->centerOn(document.camera(middle).position);
+        QApplication::processEvents();
+        repaints(QStringLiteral("1:1"));
+        moves(QStringLiteral("camera moved to table and plan updated, %1, 1:1").arg(shown),
+              {middle});
+    }
     return 0;
 }
 

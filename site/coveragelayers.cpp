@@ -137,7 +137,8 @@ QList<QRectF> CoverageLayers::refresh() {
         refreshMap(dirty);
     if (gapsShown_)
         refreshGaps(dirty);
-    dirty.removeIf([](const QRectF& r) { return r.isEmpty(); });
+    // A rectangle of no width is still a line drawn again (the view adds its margin).
+    dirty.removeIf([](const QRectF& r) { return r.isNull(); });
     return dirty;
 }
 
@@ -158,6 +159,7 @@ void CoverageLayers::refreshMap(QList<QRectF>& dirty) {
     for (std::size_t l = 0; l < layers.size(); ++l) {
         Pieces now;
         now.reserve(layers[l].size());
+        std::vector<const site::Polygon*> added;
         for (const site::Polygon& polygon : layers[l]) {
             const std::size_t key = hashOf(polygon);
             if (auto old = map_[l].find(key); old != map_[l].end()) {
@@ -165,15 +167,68 @@ void CoverageLayers::refreshMap(QList<QRectF>& dirty) {
                 map_[l].erase(old);
                 continue;
             }
-            Piece piece{pathOf(polygon), {}};
+            Piece piece{polygon, pathOf(polygon), {}};
             piece.bounds = piece.path.boundingRect();
-            dirty.append(piece.bounds);
-            now.emplace(key, std::move(piece));
+            added.push_back(&now.emplace(key, std::move(piece)).first->second.polygon);
         }
+        std::vector<const site::Polygon*> removed;
         for (const auto& [key, gone] : map_[l])
-            dirty.append(gone.bounds);
+            removed.push_back(&gone.polygon);
+        changedArea(removed, added, dirty);
         map_[l] = std::move(now);
     }
+}
+
+// A piece of the map that changed is mostly the same piece with a few corners moved (a
+// tile's part of the level where one camera's band came or went): what looks different is
+// near the corners that one of them has and the other has not, between them and the
+// corners next to them. Where that cannot be told, the whole of both.
+void CoverageLayers::changedArea(const std::vector<const site::Polygon*>& before,
+                                 const std::vector<const site::Polygon*>& after,
+                                 QList<QRectF>& dirty) {
+    if (before.empty() && after.empty())
+        return;
+    const auto pointKey = [](const site::Point& p) { return qHashMulti(0, p.x, p.y); };
+    // How many more times each corner is in the new pieces than in the old ones.
+    std::unordered_map<std::size_t, int> balance;
+    const auto count = [&](const std::vector<const site::Polygon*>& polygons, int sign) {
+        for (const site::Polygon* polygon : polygons) {
+            for (const site::Point& p : polygon->outer)
+                balance[pointKey(p)] += sign;
+            for (const auto& hole : polygon->holes)
+                for (const site::Point& p : hole)
+                    balance[pointKey(p)] += sign;
+        }
+    };
+    count(before, -1);
+    count(after, +1);
+    QRectF changed;
+    bool any = false;
+    const auto scan = [&](const std::vector<site::Point>& ring) {
+        const std::size_t n = ring.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (balance[pointKey(ring[i])] == 0)
+                continue;
+            any = true;
+            const QPolygonF corners{onPlan(ring[(i + n - 1) % n]), onPlan(ring[i]),
+                                    onPlan(ring[(i + 1) % n])};
+            changed |= corners.boundingRect();
+        }
+    };
+    for (const auto* polygons : {&before, &after}) {
+        for (const site::Polygon* polygon : *polygons) {
+            scan(polygon->outer);
+            for (const auto& hole : polygon->holes)
+                scan(hole);
+        }
+    }
+    if (any) {
+        dirty.append(changed);
+        return;
+    }
+    for (const auto* polygons : {&before, &after})
+        for (const site::Polygon* polygon : *polygons)
+            dirty.append(pathOf(*polygon).boundingRect());
 }
 
 void CoverageLayers::refreshGaps(QList<QRectF>& dirty) {

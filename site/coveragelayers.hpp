@@ -56,7 +56,8 @@ public:
 
 private:
     struct Piece {
-        QPainterPath path; // plan metres, y down
+        site::Polygon polygon; // the check's frame
+        QPainterPath path;     // plan metres, y down
         QRectF bounds;
     };
     struct Gaps {
@@ -73,6 +74,8 @@ private:
     void paintGaps(QPainter& painter, const QRectF& rect) const;
     void refreshMap(QList<QRectF>& dirty);
     void refreshGaps(QList<QRectF>& dirty);
+    static void changedArea(const std::vector<const site::Polygon*>& before,
+                            const std::vector<const site::Polygon*>& after, QList<QRectF>& dirty);
 
     std::function<const site::CoverageModel&()> model_;
     bool mapShown_ = false;

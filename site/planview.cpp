@@ -23,6 +23,8 @@ constexpr double kMetricSteps[] = {0.1, 0.2, 0.5, 1,   2,    5,    10,   20,
                                    50,  100, 200, 500, 1000, 2000, 5000, 10000};
 constexpr double kImperialSteps[] = {1,   2,   5,    10,   25,   50,    100,
                                      250, 500, 1000, 2500, 5000, 10000, 25000};
+// Brings the check's layers up to date.
+const QEvent::Type kLayersEvent = QEvent::Type(QEvent::registerEventType());
 // The plan around a site that has nothing on it yet, metres.
 const QRectF kEmptySite(0, 0, 40, 30);
 
@@ -149,7 +151,16 @@ void PlanView::checkChanged() {
     if (layersPending_ || (!layers_.mapShown() && !layers_.gapsShown()))
         return;
     layersPending_ = true;
-    QMetaObject::invokeMethod(this, &PlanView::refreshLayers, Qt::QueuedConnection);
+    // Before the paint the change asked for, so that the plan is painted once.
+    QCoreApplication::postEvent(this, new QEvent(kLayersEvent), Qt::HighEventPriority);
+}
+
+bool PlanView::event(QEvent* event) {
+    if (event->type() == kLayersEvent) {
+        refreshLayers();
+        return true;
+    }
+    return QGraphicsView::event(event);
 }
 
 void PlanView::refreshLayers() {
@@ -168,7 +179,7 @@ void PlanView::refreshLayers() {
 }
 
 void PlanView::invalidateGround(const QRectF& rect) {
-    if (rect.isEmpty())
+    if (rect.isNull())
         return;
     // Smoothed edges and outlines reach a pixel or two beyond the shapes.
     const double margin = 3 / zoom();
