@@ -188,6 +188,17 @@ private slots:
                      qPrintable(legend->accessibleDescription()));
             const QRgb after = w.plan().pixel(w.onScreen(seen));
             QVERIFY2(before != after, qPrintable(QString::number(before, 16)));
+            // The camera turned and the zone moved, the plan is drawn again where the map
+            // and the gaps changed: as it looks when drawn whole.
+            w.scene().turnCamera(w.document().cameraIds().first(), 20, nextGesture());
+            const ZoneId zone = w.document().zoneIds().first();
+            w.document().undoStack().push(
+                new EditZoneCommand(w.document(), zone, moved(yard(), {-3, 1}),
+                                    EditZoneCommand::Kind::Move, nextGesture()));
+            QCoreApplication::processEvents();
+            const QImage updated = w.plan();
+            w.view()->resetCachedContent();
+            QCOMPARE(updated, w.plan());
             map->trigger();
             QCoreApplication::processEvents();
             QCOMPARE(w.plan().pixel(w.onScreen(seen)), before);
