@@ -2,7 +2,8 @@
 // pixels, in the real window (offscreen unless QT_QPA_PLATFORM says otherwise). Prints the
 // time to open the site, of a full repaint of the plan fitted to the window and at one
 // picture pixel to a screen pixel, from a change of one camera's tilt to its coverage
-// redrawn, the time and size of the report of 100 cameras, and the peak memory.
+// redrawn, the same with 200 walls on the site and from a wall moved to the coverages it
+// reaches redrawn, the time and size of the report of 100 cameras, and the peak memory.
 //
 // With --zones, the coverage check in the window instead: 500 cameras, 2,000 wall segments
 // and 50 zones on a square of 1,000 m: the full check, a repaint with the coverage map and
@@ -50,6 +51,7 @@ namespace {
 constexpr int kCameras = 500;
 constexpr int kReportCameras = 100;
 constexpr int kRepeats = 30;
+constexpr int kWalls = 200;
 const QSize kPicture(8000, 6000);
 constexpr double kMetresPerPixel = 0.0125; // 100 m x 75 m
 
@@ -123,6 +125,25 @@ QByteArray planPng() {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "png");
     return bytes;
+}
+
+// Walls 4 to 12 m long, across the site or along it, at random; one in four a fence of
+// 1 to 2 m.
+QList<SiteWall> walls(int count) {
+    QRandomGenerator random(2015);
+    QList<SiteWall> list;
+    const double width = kPicture.width() * kMetresPerPixel;
+    const double height = kPicture.height() * kMetresPerPixel;
+    for (int i = 0; i < count; ++i) {
+        const QPointF from(random.bounded(width), random.bounded(height));
+        const double length = 4 + random.bounded(8.0);
+        SiteWall wall;
+        wall.path = {from, from + (i % 2 ? QPointF(length, 0) : QPointF(0, length))};
+        if (i % 4 == 0)
+            wall.heightM = 1 + random.bounded(1.0);
+        list.append(wall);
+    }
+    return list;
 }
 
 QList<SiteCamera> cameras(int count) {
@@ -468,6 +489,42 @@ int main(int argc, char* argv[]) {
     tiltOf("tilt changed to coverage redrawn: middle camera, 1:1", middle, true);
     tiltOf("tilt changed to coverage redrawn: largest coverage, fit", largest, false);
     tiltOf("tilt changed to coverage redrawn: largest coverage, 1:1", largest, true);
+
+    // Walls: each one drawn is a step of its own, and every camera whose sight lines it
+    // crosses is checked again; the bands they hide are painted cut to what is seen.
+    fit->trigger();
+    QApplication::processEvents();
+    const QList<SiteWall> drawn = walls(kWalls);
+    row("200 walls drawn, one step each, until painted",
+        timed(
+            1, [] {},
+            [&] {
+                for (const SiteWall& w : drawn)
+                    document.undoStack().push(new AddWallCommand(document, w));
+                viewport->repaint();
+            }));
+    row("full repaint, fit to site, background cache emptied, walls",
+        timed(
+            kRepeats, [&] { view->resetCachedContent(); }, [&] { viewport->repaint(); }));
+    actualSize->trigger();
+    QApplication::processEvents();
+    row("full repaint, 1:1, background cache emptied, walls",
+        timed(
+            kRepeats, [&] { view->resetCachedContent(); }, [&] { viewport->repaint(); }));
+    fit->trigger();
+    QApplication::processEvents();
+    const WallId moving = document.wallIds()[kWalls / 2];
+    const int gesture = nextGesture();
+    row("a wall dragged 0.5 m to coverages redrawn, fit",
+        timed(
+            kRepeats, [] {},
+            [&] {
+                const QPointF by(++step % 2 ? 0.5 : -0.5, 0);
+                document.undoStack().push(
+                    new EditWallCommand(document, moving, moved(document.wall(moving), by),
+                                        EditWallCommand::Kind::Move, gesture));
+                QApplication::processEvents();
+            }));
 
     // The report of 100 cameras on the same plan.
     Project hundred;

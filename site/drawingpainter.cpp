@@ -83,6 +83,22 @@ bool clipped(QLineF& line, const QRectF& rect) {
     return true;
 }
 
+// The pen of a shape's outline, `unit` device pixels a display unit.
+QPen outlinePen(const QPainter& painter, const site::Shape& shape, double unit) {
+    const double width = shape.strokeWidth * unit;
+    QPen pen(toQColor(shape.stroke), width);
+    pen.setJoinStyle(Qt::RoundJoin);
+    // A hairline on a screen is drawn as one: Qt draws those many times faster. On paper
+    // a line keeps its width.
+    pen.setCosmetic(width <= 1.5 && painter.paintEngine() &&
+                    painter.paintEngine()->type() == QPaintEngine::Raster);
+    if (pen.isCosmetic())
+        pen.setWidthF(1);
+    if (shape.dashed)
+        pen.setDashPattern({6 / shape.strokeWidth, 4 / shape.strokeWidth});
+    return pen;
+}
+
 QString text(const std::string& utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
@@ -95,12 +111,37 @@ QColor toQColor(site::Colour colour, double opacity) {
     return c;
 }
 
+namespace {
+constexpr double kCoverageOpacity = 0.7;
+} // namespace
+
 void paintCoverage(QPainter& painter, const std::vector<site::Shape>& ground,
                    const QTransform& toDevice, double unit, const QRectF& shown) {
-    constexpr double kOpacity = 0.7;
     painter.save();
-    painter.setOpacity(painter.opacity() * kOpacity);
+    painter.setOpacity(painter.opacity() * kCoverageOpacity);
     DrawingPainter(painter, toDevice, unit).shapes(ground, shown);
+    painter.restore();
+}
+
+void paintCoverage(QPainter& painter, const std::vector<CoveragePiece>& pieces,
+                   const QTransform& toDevice, const QRectF& shown) {
+    painter.save();
+    painter.setOpacity(painter.opacity() * kCoverageOpacity);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const CoveragePiece& piece : pieces) {
+        const QPainterPath path = toDevice.map(piece.area);
+        if (!shown.isNull() && !path.boundingRect().intersects(shown))
+            continue;
+        const site::Shape& shape = piece.style;
+        if (shape.filled) {
+            // Plain under a smooth outline, as a whole shape is.
+            painter.setRenderHint(QPainter::Antialiasing, shape.strokeWidth <= 0);
+            painter.fillPath(path, toQColor(shape.fill, shape.fillOpacity));
+            painter.setRenderHint(QPainter::Antialiasing);
+        }
+        if (shape.strokeWidth > 0)
+            painter.strokePath(path, outlinePen(painter, shape, 1.0));
+    }
     painter.restore();
 }
 
@@ -144,18 +185,7 @@ void DrawingPainter::shapes(const std::vector<site::Shape>& shapes, const QRectF
         }
         if (shape.strokeWidth <= 0)
             continue;
-        const double width = shape.strokeWidth * unit_;
-        QPen pen(toQColor(shape.stroke), width);
-        pen.setJoinStyle(Qt::RoundJoin);
-        // A hairline on a screen is drawn as one: Qt draws those many times faster. On paper
-        // a line keeps its width.
-        pen.setCosmetic(width <= 1.5 && painter_.paintEngine() &&
-                        painter_.paintEngine()->type() == QPaintEngine::Raster);
-        if (pen.isCosmetic())
-            pen.setWidthF(1);
-        if (shape.dashed)
-            pen.setDashPattern({6 / shape.strokeWidth, 4 / shape.strokeWidth});
-        painter_.setPen(pen);
+        painter_.setPen(outlinePen(painter_, shape, unit_));
         painter_.setBrush(Qt::NoBrush);
         if (!cut || shape.dashed) {
             // Dashes keep their rhythm only when their line is drawn whole.

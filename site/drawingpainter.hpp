@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainterPath>
 #include <QRectF>
 #include <QTransform>
 
@@ -20,6 +21,16 @@ QColor toQColor(site::Colour colour, double opacity = 1.0);
 // the coverage.
 void paintCoverage(QPainter& painter, const std::vector<site::Shape>& ground,
                    const QTransform& toDevice, double unit = 1.0, const QRectF& shown = {});
+// A shape of a coverage cut to a part of it (what a camera sees past the walls): drawn in
+// the shape's colours and lines on `area` instead of the shape's own points.
+struct CoveragePiece {
+    site::Shape style;
+    QPainterPath area;
+};
+// The same for pieces; `toDevice` maps their area to the painter's device.
+void paintCoverage(QPainter& painter, const std::vector<CoveragePiece>& pieces,
+                   const QTransform& toDevice, const QRectF& shown = {});
+
 // Paints the engine's drawings with a QPainter, as the SVG writer of zorvane-calc draws
 // them: the same shapes, colours, texts and legend. Points are metres of the drawing,
 // mapped to the painter's device by `toDevice`; line widths and text sizes are display

@@ -205,17 +205,61 @@ void PlanView::wallMoved(WallId id) {
     // A wall hides only what a camera sees across it: the sight lines of a camera run
     // inside its coverage's rectangle, so a wall outside that changes nothing of it.
     reach.adjust(-1e-3, -1e-3, 1e-3, 1e-3);
-    for (auto it = coverageRects_.cbegin(); it != coverageRects_.cend(); ++it) {
-        const QRectF seen = it.value() | QRectF(document.camera(it.key()).position, QSizeF());
+    const QList<CameraId> cameras = coverageRects_.keys();
+    for (CameraId camera : cameras) {
+        const QRectF seen =
+            coverageRects_.value(camera) | QRectF(document.camera(camera).position, QSizeF());
         if (seen.intersects(reach))
-            coverageChanged(it.key());
+            shadowsChanged(camera);
     }
+    updateSceneRect();
 }
 
-const std::optional<QPainterPath>& PlanView::visibleArea(CameraId id) {
-    if (const auto it = visibleAreas_.constFind(id); it != visibleAreas_.cend())
+void PlanView::shadowsChanged(CameraId id) {
+    const auto known = visibleAreas_.constFind(id);
+    if (known == visibleAreas_.cend()) {
+        // Not drawn since it last changed: nothing of it to compare with.
+        coverageChanged(id);
+        return;
+    }
+    const QRectF before = *known ? (*known)->hidden : QRectF();
+    visibleAreas_.erase(known);
+    const std::optional<SeenArea>& now = visibleArea(id);
+    const QRectF after = now ? now->hidden : QRectF();
+    const QRectF changed = before.isNull() ? after : after.isNull() ? before : before | after;
+    if (changed.isNull())
+        return;
+    const double margin = 3 / zoom();
+    scene()->invalidate(changed.adjusted(-margin, -margin, margin, margin),
+                        QGraphicsScene::BackgroundLayer);
+}
+
+std::vector<CoveragePiece> PlanView::seenBands(CameraId id, const QPainterPath& seen) const {
+    // Cut once, the bands are painted as fast as whole ones.
+    const SiteDocument& document = plan_.document();
+    const SiteCamera& camera = document.camera(id);
+    const QTransform toPlan = planPlacement(camera.position, camera.direction);
+    std::vector<CoveragePiece> pieces;
+    for (const site::Shape& shape : document.figures(id).ground) {
+        if (shape.role != site::Role::Band || shape.points.size() < 3)
+            continue;
+        QPolygonF polygon;
+        for (const site::Point& p : shape.points)
+            polygon.append(toPlan.map(QPointF(p.x, p.y)));
+        QPainterPath piece;
+        piece.addPolygon(polygon);
+        piece.closeSubpath();
+        piece = piece.intersected(seen);
+        if (!piece.isEmpty())
+            pieces.push_back({shape, std::move(piece)});
+    }
+    return pieces;
+}
+
+std::optional<PlanView::SeenArea>& PlanView::visibleArea(CameraId id) {
+    if (const auto it = visibleAreas_.find(id); it != visibleAreas_.end())
         return *it;
-    std::optional<QPainterPath> area;
+    std::optional<SeenArea> area;
     const SiteDocument& document = plan_.document();
     const site::CoverageModel& model = document.coverage();
     const int index = document.coverageIndexOfCamera(id);
@@ -223,11 +267,9 @@ const std::optional<QPainterPath>& PlanView::visibleArea(CameraId id) {
     // the level: the bands seen are the bands within what is seen of the lowest one.
     if (index >= 0 && model.wallCount() > 0) {
         const site::Region seen = model.visibleBand(std::size_t(index), 0);
-        if (site::areaOf(seen) <
-            site::areaOf(model.band(std::size_t(index), 0)) - site::kNegligibleAreaM2) {
-            QPainterPath path;
-            path.setFillRule(Qt::OddEvenFill);
-            const auto ring = [&path](const std::vector<site::Point>& points) {
+        const site::Polygon band = model.band(std::size_t(index), 0);
+        if (site::areaOf(seen) < site::areaOf(band) - site::kNegligibleAreaM2) {
+            const auto ring = [](QPainterPath& path, const std::vector<site::Point>& points) {
                 QPolygonF polygon;
                 polygon.reserve(qsizetype(points.size()));
                 for (const site::Point& p : points)
@@ -235,12 +277,17 @@ const std::optional<QPainterPath>& PlanView::visibleArea(CameraId id) {
                 path.addPolygon(polygon);
                 path.closeSubpath();
             };
+            SeenArea parts;
+            parts.seen.setFillRule(Qt::OddEvenFill);
             for (const site::Polygon& polygon : seen) {
-                ring(polygon.outer);
+                ring(parts.seen, polygon.outer);
                 for (const auto& hole : polygon.holes)
-                    ring(hole);
+                    ring(parts.seen, hole);
             }
-            area = std::move(path);
+            QPainterPath whole;
+            ring(whole, band.outer);
+            parts.hidden = whole.subtracted(parts.seen).boundingRect();
+            area = std::move(parts);
         }
     }
     return *visibleAreas_.insert(id, std::move(area));
@@ -373,20 +420,23 @@ void PlanView::drawCoverage(QPainter* painter, const QRectF& rect, CameraId id) 
         planPlacement(camera.position, camera.direction) * painter->worldTransform();
     const QRectF shown = painter->worldTransform().mapRect(rect);
     const std::vector<site::Shape>& ground = document.figures(id).ground;
-    const std::optional<QPainterPath>& seen = visibleArea(id);
+    std::optional<SeenArea>& seen = visibleArea(id);
+    if (seen && !seen->bands)
+        seen->bands = seenBands(id, seen->seen);
+    const QTransform planToDevice = painter->worldTransform();
     painter->save();
-    const QPainterPath seenOnDevice = seen ? painter->worldTransform().map(*seen) : QPainterPath();
     painter->resetTransform();
     if (!seen) {
         paintCoverage(*painter, ground, toDevice, 1.0, shown);
     } else {
         // No band is drawn where a wall hides it; the footprint stays whole.
-        std::vector<site::Shape> bands, rest;
-        for (const site::Shape& shape : ground)
-            (shape.role == site::Role::Band ? bands : rest).push_back(shape);
+        std::vector<site::Shape> rest;
+        for (const site::Shape& shape : ground) {
+            if (shape.role != site::Role::Band)
+                rest.push_back(shape);
+        }
         paintCoverage(*painter, rest, toDevice, 1.0, shown);
-        painter->setClipPath(seenOnDevice, Qt::IntersectClip);
-        paintCoverage(*painter, bands, toDevice, 1.0, shown);
+        paintCoverage(*painter, *seen->bands, planToDevice, shown);
     }
     painter->restore();
 }

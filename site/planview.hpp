@@ -1,6 +1,7 @@
 #pragma once
 
 #include "coveragelayers.hpp"
+#include "drawingpainter.hpp"
 #include "planscene.hpp"
 
 #include <QGraphicsView>
@@ -99,9 +100,19 @@ private:
     // Redraws the coverage of every camera a wall may have hidden or shown, where it was
     // and where it is now.
     void wallMoved(WallId id);
-    // Where a camera's bands are not behind a wall, metres of the plan; nothing when no
-    // wall hides any of them.
-    const std::optional<QPainterPath>& visibleArea(CameraId id);
+    // Where a camera's bands are not behind a wall, metres of the plan, and the extent of
+    // what the walls hide of them; nothing when no wall hides any of them.
+    struct SeenArea {
+        QPainterPath seen; // metres of the plan
+        QRectF hidden;
+        // Each band cut to what is seen of it, metres, made when first painted.
+        std::optional<std::vector<CoveragePiece>> bands;
+    };
+    std::optional<SeenArea>& visibleArea(CameraId id);
+    // The bands of a camera cut to `seen`, metres of the plan.
+    std::vector<CoveragePiece> seenBands(CameraId id, const QPainterPath& seen) const;
+    // Redraws the ground where a camera's bands were hidden or are now.
+    void shadowsChanged(CameraId id);
 
     bool drawing() const { return mode_ == Mode::DrawWall || mode_ == Mode::DrawZone; }
     void addCorner(QPointF at);
@@ -119,12 +130,12 @@ private:
     QLineF measure_;
     // A new site is fitted into the view once the view has its size.
     bool fitPending_ = true;
-    QHash<CameraId, QRectF> coverageRects_; // as last drawn
-    CameraId highlighted_ = 0;              // the camera whose coverage lies on top
+    QHash<CameraId, QRectF> coverageRects_;                 // as last drawn
+    CameraId highlighted_ = 0;                              // the camera whose coverage lies on top
+    QHash<CameraId, std::optional<SeenArea>> visibleAreas_; // as last drawn
     CoverageLayers layers_;
     CoverageLegend* legend_;
     bool layersPending_ = false;
-    QHash<CameraId, std::optional<QPainterPath>> visibleAreas_;
     QHash<WallId, QRectF> wallRects_; // as last drawn
     QList<QPointF> corners_;          // of the wall or zone being drawn
     std::optional<QPointF> hover_;    // where its next corner would land
