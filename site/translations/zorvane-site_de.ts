@@ -1452,14 +1452,6 @@ Plant, wo Videoüberwachungskameras an einem Standort stehen und was jede sieht.
         <source>Cameras</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Rename Zone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change Zone Level</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>zorvane::ZonesView</name>

@@ -1452,14 +1452,6 @@ Planifica dónde se colocan las cámaras de CCTV en un emplazamiento y lo que ve
         <source>Cameras</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Rename Zone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change Zone Level</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>zorvane::ZonesView</name>

@@ -1452,14 +1452,6 @@ Planifie l&apos;emplacement des caméras de vidéosurveillance sur un site et ce
         <source>Cameras</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Rename Zone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change Zone Level</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>zorvane::ZonesView</name>

@@ -1452,14 +1452,6 @@ Pianifica dove collocare le telecamere TVCC in un sito e cosa vede ciascuna.</tr
         <source>Cameras</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Rename Zone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change Zone Level</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>zorvane::ZonesView</name>

@@ -1452,14 +1452,6 @@ Planeia onde ficam as câmaras de CCTV num local e o que cada uma vê.</translat
         <source>Cameras</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Rename Zone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change Zone Level</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>zorvane::ZonesView</name>
