@@ -8,6 +8,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QPolygonF>
 #include <QScopedValueRollback>
 #include <QStyleOptionGraphicsItem>
 #include <QtMath>
@@ -113,11 +114,23 @@ void PlanScene::publishSelection() {
         emit selectedZoneChanged(zone);
 }
 
+namespace {
+
+// `offset` cut so that no point of `points` moved by it leaves the plan a file may hold.
+QPointF keptOnPlan(const QList<QPointF>& points, QPointF offset) {
+    const QRectF bounds = QPolygonF(points).boundingRect();
+    const double limit = limits::kMaxCoordinateM;
+    return {std::clamp(offset.x(), -limit - bounds.left(), limit - bounds.right()),
+            std::clamp(offset.y(), -limit - bounds.top(), limit - bounds.bottom())};
+}
+
+} // namespace
+
 void PlanScene::moveWall(WallId id, QPointF offset, const SiteWall& from, int gesture) {
     if (!mayPush() || !document_.containsWall(id))
         return;
     const QScopedValueRollback busy(pushing_, true);
-    const SiteWall wall = moved(from, offset);
+    const SiteWall wall = moved(from, keptOnPlan(from.path, offset));
     if (wall == document_.wall(id))
         return;
     document_.undoStack().push(
@@ -128,7 +141,7 @@ void PlanScene::moveZone(ZoneId id, QPointF offset, const SiteZone& from, int ge
     if (!mayPush() || !document_.containsZone(id))
         return;
     const QScopedValueRollback busy(pushing_, true);
-    const SiteZone zone = moved(from, offset);
+    const SiteZone zone = moved(from, keptOnPlan(from.outline, offset));
     if (zone == document_.zone(id))
         return;
     document_.undoStack().push(

@@ -72,6 +72,8 @@ PlanView::PlanView(PlanScene& scene, QWidget* parent)
     connect(&document, &SiteDocument::projectReset, this, levels);
     legend_->hide();
     levels();
+    connect(&document, &SiteDocument::zoneInserted, this, &PlanView::updateSceneRect);
+    connect(&document, &SiteDocument::zoneChanged, this, &PlanView::updateSceneRect);
     connect(&document, &SiteDocument::wallInserted, this, &PlanView::wallMoved);
     connect(&document, &SiteDocument::wallRemoved, this, &PlanView::wallMoved);
     connect(&document, &SiteDocument::wallChanged, this, &PlanView::wallMoved);

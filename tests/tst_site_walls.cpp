@@ -298,6 +298,39 @@ private slots:
         QCOMPARE(seenShare(document, gate), behindWall);
     }
 
+    // A wall dragged against the edge of the plan a file holds stops there, so the site
+    // saved opens again.
+    void dragStopsAtTheEdge() {
+        Project project;
+        project.walls = {{{{99990, 5}, {99998, 5}}, std::nullopt}};
+        auto f = withSite(project);
+        DialogGuard guard;
+        const QPoint from = f->onScreen({99994, 5});
+        f->drag(from, from + QPoint(400, 0));
+        QCOMPARE(f->walls()[0].path[1], QPointF(limits::kMaxCoordinateM, 5));
+        QCOMPARE(f->walls()[0].path[0], QPointF(99992, 5));
+        const QString file = dir_.filePath(QStringLiteral("edge.zsite"));
+        QCOMPARE(ProjectFile::write(file, f->document().project()), QString());
+        const ProjectFile::Read again = ProjectFile::read(file);
+        QVERIFY2(again.project, qPrintable(again.error));
+    }
+
+    // A new scale keeps walls and zones on the same spots of the picture, as it keeps the
+    // cameras: their metres scale with it, in the same undo step.
+    void scaleCarriesWallsAndZones() {
+        auto f = withSite(shapes());
+        DialogGuard guard;
+        SiteDocument& document = f->document();
+        const Project before = document.project();
+        document.undoStack().push(new SetScaleCommand(document, before.metresPerPixel * 2));
+        QCOMPARE(f->walls()[0].path[1], before.walls[0].path[1] * 2);
+        QCOMPARE(f->zones()[0].outline[2], before.zones[0].outline[2] * 2);
+        QCOMPARE(document.coverage().zone(0).outline[2].x, before.zones[0].outline[2].x() * 2);
+        f->trigger("undoAction");
+        QCOMPARE(f->walls(), before.walls);
+        QCOMPARE(f->zones(), before.zones);
+    }
+
     // Another profile: each zone takes the level of the new profile nearest at or above its
     // own, in the same step as the profile, and undoing it gives the old levels back.
     void profileChangeKeepsZoneLevels() {
