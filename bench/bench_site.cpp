@@ -4,8 +4,16 @@
 // picture pixel to a screen pixel, from a change of one camera's tilt to its coverage
 // redrawn, the same with 200 walls on the site and from a wall moved to the coverages it
 // reaches redrawn, the time and size of the report of 100 cameras, and the peak memory.
+//
+// With --zones, the coverage check in the window instead: 500 cameras, 2,000 wall segments
+// and 50 zones on a square of 1,000 m: the full check, a repaint with the coverage map and
+// the gaps shown, and from one camera moved to the zones' table and the plan's layers
+// brought up to date. --zones-hold SECONDS [PIXELS_PER_METRE] shows that site on the screen
+// that long, for a look at it: fitted to the window, or its middle at that zoom.
 
 #include "site/commands.hpp"
+#include "site/planscene.hpp"
+#include "site/planview.hpp"
 #include "site/projectfile.hpp"
 #include "site/prompts.hpp"
 #include "site/report.hpp"
@@ -25,7 +33,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <QDockWidget>
+#include <QTimer>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -183,7 +195,175 @@ long peakMebibytes() {
     return usage.ru_maxrss / 1024;
 }
 
+// The check's site: 400 buildings of four walls and 100 fences of four runs, 1.2 m high, 8
+// to 30 m across; cameras 3 to 8 m up, tilted 5 to 30°, 2.8 to 12 mm lenses at 1080p or
+// 4 MP; zones of 20 to 80 m needing Detect, Observe or Recognise. The same site every run.
+constexpr double kZonesSide = 1000;
+Project zonesSite() {
+    QRandomGenerator random(20240611);
+    const auto uniform = [&](double lo, double hi) { return lo + random.bounded(hi - lo); };
+    Project project;
+    for (int i = 0; i < kCameras; ++i) {
+        SiteCamera c;
+        c.name = QStringLiteral("Camera %1").arg(i + 1);
+        c.position = {uniform(0, kZonesSide), uniform(0, kZonesSide)};
+        c.direction = std::round(uniform(0, 360));
+        c.focalMm = std::round(uniform(2.8, 12) * 10) / 10;
+        c.heightM = std::round(uniform(3, 8) * 10) / 10;
+        c.tiltDeg = std::round(uniform(5, 30));
+        if (i % 2) {
+            c.resolutionWidth = 2560;
+            c.resolutionHeight = 1440;
+        }
+        c.targetHeightM = 1.8;
+        project.cameras.append(c);
+    }
+    for (int i = 0; i < 500; ++i) {
+        const QPointF centre(uniform(0, kZonesSide), uniform(0, kZonesSide));
+        const double w = uniform(8, 30), h = uniform(8, 30), a = uniform(0, M_PI);
+        const auto at = [&](double x, double y) {
+            return centre +
+                   QPointF(x * std::cos(a) - y * std::sin(a), x * std::sin(a) + y * std::cos(a));
+        };
+        SiteWall wall;
+        if (i % 5 == 4) {
+            for (int k = 0; k <= 4; ++k)
+                wall.path.append(at(k * w / 2, (k % 2) * h / 4));
+            wall.heightM = 1.2;
+        } else {
+            wall.path = {at(0, 0), at(w, 0), at(w, h), at(0, h), at(0, 0)};
+        }
+        project.walls.append(wall);
+    }
+    const char* levels[] = {"detect", "observe", "recognise"};
+    for (int i = 0; i < 50; ++i) {
+        const double x = uniform(0, kZonesSide - 80), y = uniform(0, kZonesSide - 80);
+        const double w = uniform(20, 80), h = uniform(20, 80);
+        project.zones.append({QStringLiteral("Zone %1").arg(i + 1),
+                              QString::fromLatin1(levels[i % 3]),
+                              QColor::fromHsv((i * 47) % 360, 200, 190),
+                              {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}});
+    }
+    return project;
+}
+
 } // namespace
+
+// The coverage check in the window on the site above.
+int zonesBench(int holdSeconds, double holdZoom) {
+    QTemporaryDir dir;
+    SiteSettings settings(dir.filePath(QStringLiteral("settings.ini")));
+    settings.setCoverageMap(true);
+    Silent prompts;
+    SiteWindow window(settings, prompts);
+    window.resize(1600, 1000);
+    window.show();
+    auto* zonesDock = window.findChild<QDockWidget*>(QStringLiteral("zonesDock"));
+    zonesDock->raise();
+    auto* zonesTable = window.findChild<QTableView*>(QStringLiteral("zonesTable"));
+    QApplication::processEvents();
+    SiteDocument& document = window.document();
+    auto* view = window.findChild<QGraphicsView*>(QStringLiteral("planView"));
+    auto* viewport = view->viewport();
+    auto& scene = *static_cast<PlanScene*>(view->scene());
+    QAction* fit = window.findChild<QAction*>(QStringLiteral("fitToSiteAction"));
+    QAction* actualSize = window.findChild<QAction*>(QStringLiteral("actualSizeAction"));
+    const Project site = zonesSite();
+    if (holdSeconds > 0) {
+        document.reset(site, {});
+        fit->trigger();
+        if (holdZoom > 0) {
+            static_cast<PlanView*>(view)->setZoom(holdZoom);
+            view->centerOn(kZonesSide / 2, kZonesSide / 2);
+        }
+        QTimer::singleShot(holdSeconds * 1000, &window, &QWidget::close);
+        return QApplication::exec();
+    }
+
+    std::printf("\n| %-58s | %8s | %8s | %8s |\n", "ms", "median", "min", "max");
+    std::printf("|%s|----------|----------|----------|\n", std::string(60, '-').c_str());
+    // The site set in the window, every zone's answer and the map asked for: the check from
+    // nothing.
+    const auto everyAnswer = [&] {
+        const site::CoverageModel& check = document.coverage();
+        for (std::size_t z = 0; z < check.zoneCount(); ++z)
+            check.zoneResult(z);
+        check.levelMap();
+    };
+    row("full check (site set, every zone and the map)", timed(
+                                                             3, [] {},
+                                                             [&] {
+                                                                 document.reset(site, {});
+                                                                 everyAnswer();
+                                                             }));
+    row("site set, checked and shown (first paint)", timed(
+                                                         3, [] {},
+                                                         [&] {
+                                                             document.reset(site, {});
+                                                             QApplication::processEvents();
+                                                             viewport->repaint();
+                                                         }));
+    // The repaints and the moves with the map and the gaps shown, then without them: what
+    // the check's layers add to the plan's own cost.
+    CameraId middle = document.cameraIds().first();
+    double nearest = 1e9;
+    for (CameraId id : document.cameraIds()) {
+        const double d =
+            QLineF(document.camera(id).position, {kZonesSide / 2, kZonesSide / 2}).length();
+        if (d < nearest) {
+            nearest = d;
+            middle = id;
+        }
+    }
+    QList<CameraId> spread;
+    for (qsizetype i = 0; i < document.cameraIds().size(); i += 13)
+        spread.append(document.cameraIds()[i]);
+    int step = 0;
+    // One camera moved 2 m and back, as a drag's step does it, until the zones' table and
+    // the plan are painted again (painted at once: the window would paint them when its
+    // next frame is due).
+    const auto moves = [&](const QString& what, const QList<CameraId>& ids) {
+        row(qPrintable(what), timed(
+                                  kRepeats, [] {},
+                                  [&] {
+                                      const CameraId id = ids[step % ids.size()];
+                                      const QPointF at = document.camera(id).position;
+                                      scene.moveCamera(id, at + QPointF((step++ % 2) ? -2 : 2, 0),
+                                                       nextGesture());
+                                      QApplication::processEvents(); // layers, table
+                                      viewport->repaint();
+                                      zonesTable->viewport()->repaint();
+                                  }));
+    };
+    QAction* map = window.findChild<QAction*>(QStringLiteral("coverageMapAction"));
+    QAction* gaps = window.findChild<QAction*>(QStringLiteral("gapsAction"));
+    for (const bool layers : {true, false}) {
+        map->setChecked(layers);
+        gaps->setChecked(layers);
+        const QString shown = layers ? QStringLiteral("map and gaps") : QStringLiteral("no layer");
+        const auto repaints = [&](const QString& zoom) {
+            row(qPrintable(QStringLiteral("repaint, %1, %2").arg(shown, zoom)),
+                timed(
+                    kRepeats, [] {}, [&] { viewport->repaint(); }));
+            row(qPrintable(QStringLiteral("repaint, %1, %2, ground redrawn").arg(shown, zoom)),
+                timed(
+                    kRepeats, [&] { view->resetCachedContent(); }, [&] { viewport->repaint(); }));
+        };
+        // Fitted: the whole site; moves of a camera at every thirteenth place of the list.
+        fit->trigger();
+        QApplication::processEvents();
+        repaints(QStringLiteral("fit"));
+        moves(QStringLiteral("camera moved to table and plan updated, %1, fit").arg(shown), spread);
+        // A metre to 50 pixels around the camera nearest to the middle of the site, moved.
+        actualSize->trigger();
+        view->centerOn(document.camera(middle).position);
+        QApplication::processEvents();
+        repaints(QStringLiteral("1:1"));
+        moves(QStringLiteral("camera moved to table and plan updated, %1, 1:1").arg(shown),
+              {middle});
+    }
+    return 0;
+}
 
 // The planner with a site open, in a process of its own: its peak memory.
 int openOnly(const QString& site) {
@@ -205,6 +385,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--open")
         return openOnly(QString::fromLocal8Bit(argv[2]));
+    if (argc == 2 && QByteArray(argv[1]) == "--zones")
+        return zonesBench(0, 0);
+    if ((argc == 3 || argc == 4) && QByteArray(argv[1]) == "--zones-hold")
+        return zonesBench(std::max(1, QByteArray(argv[2]).toInt()),
+                          argc == 4 ? QByteArray(argv[3]).toDouble() : 0);
     QTemporaryDir dir;
     qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
 

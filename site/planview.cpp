@@ -24,13 +24,19 @@ constexpr double kMetricSteps[] = {0.1, 0.2, 0.5, 1,   2,    5,    10,   20,
                                    50,  100, 200, 500, 1000, 2000, 5000, 10000};
 constexpr double kImperialSteps[] = {1,   2,   5,    10,   25,   50,    100,
                                      250, 500, 1000, 2500, 5000, 10000, 25000};
+// Brings the check's layers up to date.
+const QEvent::Type kLayersEvent = QEvent::Type(QEvent::registerEventType());
 // The plan around a site that has nothing on it yet, metres.
 const QRectF kEmptySite(0, 0, 40, 30);
 
 } // namespace
 
 PlanView::PlanView(PlanScene& scene, QWidget* parent)
-    : QGraphicsView(&scene, parent), plan_(scene) {
+    : QGraphicsView(&scene, parent), plan_(scene),
+      layers_([&document = scene.document()]() -> const site::CoverageModel& {
+          return document.coverage();
+      }),
+      legend_(new CoverageLegend(this)) {
     setObjectName(QStringLiteral("planView"));
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                    QPainter::TextAntialiasing);
@@ -60,6 +66,15 @@ PlanView::PlanView(PlanScene& scene, QWidget* parent)
         coverageChanged(id);
         viewport()->update();
     });
+    connect(&document, &SiteDocument::coverageChanged, this, &PlanView::checkChanged);
+    const auto levels = [this] {
+        legend_->setLevels(plan_.document().profile().levels);
+        placeLegend();
+    };
+    connect(&document, &SiteDocument::presentationChanged, this, levels);
+    connect(&document, &SiteDocument::projectReset, this, levels);
+    legend_->hide();
+    levels();
     connect(&document, &SiteDocument::zoneInserted, this, &PlanView::updateSceneRect);
     connect(&document, &SiteDocument::zoneChanged, this, &PlanView::updateSceneRect);
     connect(&document, &SiteDocument::wallInserted, this, &PlanView::wallMoved);
@@ -68,6 +83,7 @@ PlanView::PlanView(PlanScene& scene, QWidget* parent)
     connect(&document, &SiteDocument::projectReset, this, [this] {
         setSceneRect(QRectF()); // a new site starts from its own extent
         highlighted_ = 0;
+        layers_.clear();
         corners_.clear();
         hover_.reset();
         groundChanged();
@@ -140,6 +156,63 @@ void PlanView::groundChanged() {
     resetCachedContent();
     updateSceneRect();
     viewport()->update();
+}
+
+void PlanView::setCoverageMapShown(bool shown) {
+    invalidateGround(layers_.setMapShown(shown));
+    legend_->setVisible(shown);
+    placeLegend();
+}
+
+void PlanView::setGapsShown(bool shown) {
+    invalidateGround(layers_.setGapsShown(shown));
+}
+
+void PlanView::checkChanged() {
+    if (layersPending_ || (!layers_.mapShown() && !layers_.gapsShown()))
+        return;
+    layersPending_ = true;
+    // Before the paint the change asked for, so that the plan is painted once.
+    QCoreApplication::postEvent(this, new QEvent(kLayersEvent), Qt::HighEventPriority);
+}
+
+bool PlanView::event(QEvent* event) {
+    if (event->type() == kLayersEvent) {
+        refreshLayers();
+        return true;
+    }
+    return QGraphicsView::event(event);
+}
+
+void PlanView::refreshLayers() {
+    layersPending_ = false;
+    const QList<QRectF> changed = layers_.refresh();
+    // Many small pieces (the map's tiles a camera reaches) are drawn again as one.
+    if (changed.size() > 32) {
+        QRectF all;
+        for (const QRectF& rect : changed)
+            all |= rect;
+        invalidateGround(all);
+        return;
+    }
+    for (const QRectF& rect : changed)
+        invalidateGround(rect);
+}
+
+void PlanView::invalidateGround(const QRectF& rect) {
+    if (rect.isNull())
+        return;
+    // Smoothed edges and outlines reach a pixel or two beyond the shapes.
+    const double margin = 3 / zoom();
+    scene()->invalidate(rect.adjusted(-margin, -margin, margin, margin),
+                        QGraphicsScene::BackgroundLayer);
+}
+
+void PlanView::placeLegend() {
+    legend_->resize(legend_->sizeHint());
+    const QRect area = viewport()->geometry();
+    legend_->move(area.left() + 8, area.bottom() - legend_->height() - 8);
+    legend_->raise();
 }
 
 void PlanView::wallMoved(WallId id) {
@@ -302,6 +375,7 @@ void PlanView::zoomOut() {
 
 void PlanView::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
+    placeLegend();
     if (fitPending_ && isVisible())
         fitToSite();
 }
@@ -361,6 +435,8 @@ void PlanView::drawBackground(QPainter* painter, const QRectF& asked) {
     }
     if (highlighted_ != 0 && coverageRects_.value(highlighted_).intersects(rect))
         drawCoverage(painter, highlighted_);
+    // The check's layers lie over every coverage, the chosen camera's too.
+    layers_.paint(*painter, rect);
 }
 
 QRectF PlanView::shownRect() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "coveragelayers.hpp"
 #include "drawingpainter.hpp"
 #include "planscene.hpp"
 
@@ -38,6 +39,13 @@ public:
     // The point of the plan in the middle of the view.
     QPointF centre() const;
 
+    // The coverage check's layers over the ground: the map of the best level reached, with
+    // its legend, and each zone's gaps.
+    bool coverageMapShown() const { return layers_.mapShown(); }
+    void setCoverageMapShown(bool shown);
+    bool gapsShown() const { return layers_.gapsShown(); }
+    void setGapsShown(bool shown);
+
     static constexpr double kMinZoom = 0.01;
     static constexpr double kMaxZoom = 20000;
     // A corner drawn this near an existing wall end or zone corner (screen pixels) lands on
@@ -59,6 +67,7 @@ signals:
     void zoomChanged(double pixelsPerMetre);
 
 protected:
+    bool event(QEvent* event) override;
     void drawBackground(QPainter* painter, const QRectF& rect) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -95,6 +104,12 @@ private:
     // Forgets the ground below where a camera's coverage lies (plan metres).
     void groundBelowChanged(const QRectF& rect);
 
+    // The check's layers brought up to date once the events of this turn are handled: a
+    // drag moves a camera many times before the plan is painted.
+    void checkChanged();
+    void refreshLayers();
+    void invalidateGround(const QRectF& rect);
+    void placeLegend();
     // Redraws the coverage of every camera a wall may have hidden or shown, where it was
     // and where it is now.
     void wallMoved(WallId id);
@@ -138,10 +153,13 @@ private:
     QRegion belowDrawn_;
     qint64 backgroundSerial_ = -1; // the view's own cache drawn over, as last seen
     QHash<CameraId, std::optional<SeenArea>> visibleAreas_; // as last drawn
-    QHash<WallId, QRectF> wallRects_;                       // as last drawn
-    QList<QPointF> corners_;                                // of the wall or zone being drawn
-    std::optional<QPointF> hover_;                          // where its next corner would land
-    QRect drawingRect_;                                     // where it was last drawn, pixels
+    CoverageLayers layers_;
+    CoverageLegend* legend_;
+    bool layersPending_ = false;
+    QHash<WallId, QRectF> wallRects_; // as last drawn
+    QList<QPointF> corners_;          // of the wall or zone being drawn
+    std::optional<QPointF> hover_;    // where its next corner would land
+    QRect drawingRect_;               // where it was last drawn, pixels
 };
 
 } // namespace zorvane

@@ -5,6 +5,7 @@
 #include "schedule.hpp"
 #include "sitedocument.hpp"
 #include "sitetexts.hpp"
+#include "zonestable.hpp"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -181,6 +183,146 @@ double drawPairs(QPainter& painter, QPointF at, double width, const QString& hea
     return y - at.y();
 }
 
+// Plan metres to the page: `site` fitted into `area`, its shape kept, from the top left.
+QTransform fitted(const QRectF& site, const QRectF& area) {
+    const double scale = std::min(area.width() / site.width(), area.height() / site.height());
+    return QTransform::fromTranslate(-site.left(), -site.top()) *
+           QTransform::fromScale(scale, scale) * QTransform::fromTranslate(area.left(), area.top());
+}
+
+// The plan picture, when there is one, fine enough for print.
+void drawPicture(QPainter& painter, const SiteDocument& document, const QTransform& toPage) {
+    const PlanPicture& picture = document.project().picture;
+    if (picture.isNull())
+        return;
+    const QRectF target = toPage.mapRect(document.pictureRect());
+    picture.draw(painter, target, QRectF(QPointF(0, 0), QSizeF(picture.size())),
+                 target.width() / 72.0 * kPictureDpi / picture.size().width());
+}
+
+// A region of the check (x east, y north) as a path of the plan (y down).
+QPainterPath planPath(const site::Region& region) {
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    const auto ring = [&path](const std::vector<site::Point>& points) {
+        QPolygonF polygon;
+        for (const site::Point& p : points)
+            polygon.append(QPointF(p.x, -p.y));
+        if (!polygon.isEmpty()) {
+            polygon.append(polygon.first());
+            path.addPolygon(polygon);
+        }
+    };
+    for (const site::Polygon& polygon : region) {
+        ring(polygon.outer);
+        for (const auto& hole : polygon.holes)
+            ring(hole);
+    }
+    return path;
+}
+
+// `path` (page points) hatched with lines of `colour`, as lines, not a pattern: they print
+// sharp at any resolution.
+void hatch(QPainter& painter, const QPainterPath& path, const QColor& colour) {
+    constexpr double kSpacing = 3.5;
+    painter.save();
+    painter.setClipPath(path, Qt::IntersectClip);
+    painter.setPen(QPen(colour, 0.7));
+    const QRectF box = path.boundingRect();
+    for (double d = -box.height(); d < box.width(); d += kSpacing)
+        painter.drawLine(QPointF(box.left() + d, box.bottom()),
+                         QPointF(box.left() + d + box.height(), box.top()));
+    painter.restore();
+    painter.setPen(QPen(colour, 0.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+}
+
+// The zones: the plan with the walls, the zones and their gaps hatched, beside the zones'
+// table as the window's dock shows it; the rest of the table on pages of its own.
+void paintZonePages(QPainter& painter, Pages& pages, SiteDocument& document, const QRectF& site,
+                    int rowsFirst, int rowsPerPage) {
+    ZonesModel zones(document);
+    QStringList header;
+    for (int c = 0; c < zones.columnCount(); ++c)
+        header.append(zones.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    QList<QStringList> rows;
+    for (int r = 0; r < zones.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < zones.columnCount(); ++c)
+            row.append(zones.index(r, c).data().toString());
+        rows.append(row);
+    }
+    const site::CoverageModel& check = document.coverage();
+    const QString heading = SiteReport::tr("Zones");
+    const int later = std::max(0, int(rows.size()) - rowsFirst);
+    const int pageCount = 1 + (later + rowsPerPage - 1) / rowsPerPage;
+    const auto titled = [&](int page) {
+        return pageCount > 1 ? SiteReport::tr("%1 (%2 of %3)").arg(heading).arg(page).arg(pageCount)
+                             : heading;
+    };
+
+    const QRectF area = pages.begin(titled(1));
+    const QRectF planArea(area.left(), area.top(), area.width() * 0.55, area.height());
+    const QTransform toPage = fitted(site, planArea);
+    painter.save();
+    painter.setClipRect(planArea);
+    painter.setPen(QPen(kRule, 0.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(toPage.mapRect(site));
+    drawPicture(painter, document, toPage);
+    // The zones under their gaps, the walls over both.
+    for (ZoneId id : document.zoneIds()) {
+        const SiteZone& zone = document.zone(id);
+        QColor fill = zone.colour;
+        fill.setAlphaF(0.15f);
+        painter.setPen(QPen(zone.colour, 1));
+        painter.setBrush(fill);
+        painter.drawPolygon(toPage.map(QPolygonF(zone.outline)));
+    }
+    for (std::size_t z = 0; z < check.zoneCount(); ++z) {
+        const site::ZoneResult& result = check.zoneResult(z);
+        if (!result.gaps.empty())
+            hatch(painter, toPage.map(planPath(result.gaps)),
+                  document.zone(document.zoneAtCoverageIndex(z)).colour);
+    }
+    for (const SiteWall& wall : document.project().walls) {
+        painter.setPen(
+            QPen(kInk, wall.heightM ? 0.8 : 1.6, wall.heightM ? Qt::DashLine : Qt::SolidLine));
+        painter.drawPolyline(toPage.map(QPolygonF(wall.path)));
+    }
+    // Each zone's name in its middle; each camera as a dot with its name.
+    painter.setFont(font(kSmallSize, true));
+    const Metrics small(painter.font());
+    for (ZoneId id : document.zoneIds()) {
+        const SiteZone& zone = document.zone(id);
+        const QPointF middle = toPage.map(QPolygonF(zone.outline).boundingRect().center());
+        painter.setPen(zone.colour.darker(160));
+        painter.drawText(
+            QRectF(middle.x() - 60, middle.y() - small.height() / 2, 120, small.height()),
+            Qt::AlignCenter, small.elided(zone.name, 120));
+    }
+    painter.setFont(font(kSmallSize));
+    for (CameraId id : document.cameraIds()) {
+        const QPointF at = toPage.map(document.camera(id).position);
+        painter.setPen(QPen(Qt::white, 0.8));
+        painter.setBrush(QColor(0x1f, 0x3a, 0x68));
+        painter.drawEllipse(at, 2.5, 2.5);
+        painter.setPen(kInk);
+        painter.drawText(at + QPointF(4, small.ascent() / 2), document.camera(id).name);
+    }
+    painter.restore();
+
+    const QRectF tableArea(planArea.right() + 12, area.top(), area.right() - planArea.right() - 12,
+                           area.height());
+    drawTable(painter, tableArea, header, rows.mid(0, rowsFirst),
+              columnWidths(header, rows, tableArea.width()));
+    const QList<double> widths = columnWidths(header, rows, area.width());
+    for (int page = 2; page <= pageCount; ++page)
+        drawTable(painter, pages.begin(titled(page)), header,
+                  rows.mid(rowsFirst + (page - 2) * rowsPerPage, rowsPerPage), widths);
+}
+
 } // namespace
 
 SiteReport::SiteReport(SiteDocument& document, QString title)
@@ -214,7 +356,15 @@ bool SiteReport::paint(QPagedPaintDevice& device) const {
     const int rowsPerPage = std::max(1, int(tableHeight / kTableRow) - 1);
     const QList<CameraId>& ids = document_.cameraIds();
     const int tablePages = std::max(1, int((ids.size() + rowsPerPage - 1) / rowsPerPage));
-    const int total = 1 + int(ids.size()) + 2 * tablePages;
+    // The zones' page, when there are zones: the plan beside the first rows of their table,
+    // the rest of it on pages of its own.
+    const int zoneCount = int(document_.zoneIds().size());
+    const int zoneRowsFirst = rowsPerPage;
+    const int zonePages =
+        zoneCount == 0
+            ? 0
+            : 1 + std::max(0, (zoneCount - zoneRowsFirst + rowsPerPage - 1) / rowsPerPage);
+    const int total = 1 + zonePages + int(ids.size()) + 2 * tablePages;
 
     QPainter painter;
     if (!painter.begin(&device))
@@ -230,6 +380,9 @@ bool SiteReport::paint(QPagedPaintDevice& device) const {
     const site::Units units = document_.units();
     const site::Profile& profile = document_.profile();
     const QLocale locale;
+    QRectF site = document_.focusRect();
+    if (site.isEmpty())
+        site = QRectF(0, 0, 40, 30);
 
     // The plan, with every camera and the legend.
     {
@@ -243,24 +396,13 @@ bool SiteReport::paint(QPagedPaintDevice& device) const {
         const double legendWidth = 170;
         const QRectF planArea(area.left(), area.top() + 2 * kBodySize,
                               area.width() - legendWidth - 12, area.height() - 2 * kBodySize - 30);
-        QRectF site = document_.focusRect();
-        if (site.isEmpty())
-            site = QRectF(0, 0, 40, 30);
-        const double scale =
-            std::min(planArea.width() / site.width(), planArea.height() / site.height());
-        const QTransform toPage = QTransform::fromTranslate(-site.left(), -site.top()) *
-                                  QTransform::fromScale(scale, scale) *
-                                  QTransform::fromTranslate(planArea.left(), planArea.top());
+        const QTransform toPage = fitted(site, planArea);
+        const double scale = toPage.m11();
         painter.save();
         painter.setClipRect(planArea);
         painter.setPen(QPen(kRule, 0.5));
         painter.drawRect(toPage.mapRect(site));
-        const PlanPicture& picture = document_.project().picture;
-        if (!picture.isNull()) {
-            const QRectF target = toPage.mapRect(document_.pictureRect());
-            picture.draw(painter, target, QRectF(QPointF(0, 0), QSizeF(picture.size())),
-                         target.width() / 72.0 * kPictureDpi / picture.size().width());
-        }
+        drawPicture(painter, document_, toPage);
         for (CameraId id : ids) {
             const CameraFigures& figures = document_.figures(id);
             if (!figures.camera)
@@ -323,6 +465,9 @@ bool SiteReport::paint(QPagedPaintDevice& device) const {
             y += kTableRow;
         }
     }
+
+    if (zoneCount > 0)
+        paintZonePages(painter, pages, document_, site, zoneRowsFirst, rowsPerPage);
 
     // A page for each camera.
     for (CameraId id : ids) {

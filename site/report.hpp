@@ -10,8 +10,10 @@ namespace zorvane {
 class SiteDocument;
 
 // The site on paper, in vector form with its texts as text: a first page with the plan,
-// every camera's coverage and bands, and the legend; a page for each camera with its side
-// view, settings and results; then the schedule. The same pages go to a PDF file and to a
+// every camera's coverage and bands, and the legend; when the site has zones, a page of them:
+// the plan with the walls, the zones and their gaps hatched, beside the zones' table with
+// what the coverage check found; a page for each camera with its side view, settings and
+// results; then the schedule. The same pages go to a PDF file and to a
 // printer.
 class SiteReport {
     Q_DECLARE_TR_FUNCTIONS(SiteReport)

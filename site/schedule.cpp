@@ -407,66 +407,26 @@ bool ScheduleModel::setData(const QModelIndex& index, const QVariant& value, int
 }
 
 ScheduleView::ScheduleView(SiteDocument& document, PlanScene& scene, QWidget* parent)
-    : QTableView(parent), scene_(scene) {
+    : DocumentTable(new ScheduleModel(document), ScheduleModel::SortRole,
+                    ScheduleModel::CameraIdRole, parent),
+      model_(static_cast<ScheduleModel*>(sorted_->sourceModel())), scene_(scene) {
     setObjectName(QStringLiteral("scheduleTable"));
-    model_ = new ScheduleModel(document, this);
-    sorted_ = new QSortFilterProxyModel(this);
-    sorted_->setSourceModel(model_);
-    sorted_->setSortRole(ScheduleModel::SortRole);
-    sorted_->setSortCaseSensitivity(Qt::CaseInsensitive);
-    setModel(sorted_);
+    model_->setParent(this);
     setItemDelegate(new ScheduleDelegate(this));
-    setSortingEnabled(true);
-    sortByColumn(-1, Qt::AscendingOrder); // the document's order until a header is clicked
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::AnyKeyPressed);
-    setTabKeyNavigation(false);
-    setAlternatingRowColors(true);
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setDefaultSectionSize(110);
-    verticalHeader()->hide();
-    // Columns as wide as their texts, measured on the first rows only: a long schedule
-    // costs no more.
-    horizontalHeader()->setResizeContentsPrecision(50);
-    const auto fit = [this] { resizeColumnsToContents(); };
-    connect(model_, &QAbstractItemModel::modelReset, this, fit);
-    connect(model_, &QAbstractItemModel::headerDataChanged, this, fit);
-    connect(model_, &QAbstractItemModel::rowsInserted, this, [this, fit] {
-        if (model_->rowCount() <= 50)
-            fit();
-    });
-
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (syncing_ || !current.isValid())
-                    return;
-                const CameraId id = current.data(ScheduleModel::CameraIdRole).value<CameraId>();
-                syncing_ = true;
-                scene_.selectCamera(id);
-                syncing_ = false;
-            });
     connect(&scene, &PlanScene::selectedCameraChanged, this, &ScheduleView::showSelection);
     connect(sorted_, &QAbstractItemModel::rowsInserted, this,
             [this] { showSelection(scene_.selectedCamera()); });
     retranslate();
 }
 
+void ScheduleView::rowChosen(quint64 id) {
+    scene_.selectCamera(id);
+}
+
 void ScheduleView::showSelection(CameraId id) {
-    if (syncing_)
-        return;
-    syncing_ = true;
-    const int row = model_->rowOf(id);
-    if (row < 0) {
-        selectionModel()->clearSelection();
-    } else {
-        const QModelIndex index = sorted_->mapFromSource(model_->index(row, 0));
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                     QItemSelectionModel::Rows);
-        scrollTo(index);
-    }
-    syncing_ = false;
+    showSourceRow(model_->rowOf(id));
 }
 
 void ScheduleView::retranslate() {
@@ -477,7 +437,7 @@ void ScheduleView::retranslate() {
 void ScheduleView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    QTableView::changeEvent(event);
+    DocumentTable::changeEvent(event);
 }
 
 QWidget* ScheduleDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

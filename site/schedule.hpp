@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sitedocument.hpp"
+#include "tableviews.hpp"
 
 #include <QAbstractTableModel>
 #include <QStyledItemDelegate>
@@ -67,7 +68,7 @@ private:
 };
 
 // The schedule on screen: sortable, a row a camera, its selection the plan's.
-class ScheduleView : public QTableView {
+class ScheduleView : public DocumentTable {
     Q_OBJECT
 
 public:
@@ -78,13 +79,13 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
 
+    void rowChosen(quint64 id) override;
+
 private:
     void showSelection(CameraId id);
 
     ScheduleModel* model_;
-    QSortFilterProxyModel* sorted_;
     PlanScene& scene_;
-    bool syncing_ = false;
 };
 
 // Sensor and target cells are chosen from their lists.

@@ -9,6 +9,7 @@ namespace {
 const QString kLanguage = QStringLiteral("language");
 const QString kUnits = QStringLiteral("units");
 const QString kRecent = QStringLiteral("recentFiles");
+const QString kCoverageMap = QStringLiteral("view/coverageMap");
 const QString kGeometry = QStringLiteral("window/geometry");
 const QString kState = QStringLiteral("window/state");
 
@@ -43,6 +44,14 @@ site::Units SiteSettings::units() const {
 void SiteSettings::setUnits(site::Units units) {
     settings_.setValue(kUnits, units == site::Units::Imperial ? QStringLiteral("imperial")
                                                               : QStringLiteral("metric"));
+}
+
+bool SiteSettings::coverageMap() const {
+    return settings_.value(kCoverageMap, false).toBool();
+}
+
+void SiteSettings::setCoverageMap(bool shown) {
+    settings_.setValue(kCoverageMap, shown);
 }
 
 QStringList SiteSettings::recentFiles() const {

@@ -26,6 +26,10 @@ public:
     site::Units units() const;
     void setUnits(site::Units units);
 
+    // Whether the plan shows the coverage map (off until the user turns it on).
+    bool coverageMap() const;
+    void setCoverageMap(bool shown);
+
     QStringList recentFiles() const;
     // Puts `path` first, once.
     void addRecentFile(const QString& path);

@@ -10,6 +10,7 @@
 #include "schedule.hpp"
 #include "sitesettings.hpp"
 #include "sitetexts.hpp"
+#include "zonestable.hpp"
 
 #include <QAction>
 #include <QActionGroup>
@@ -57,6 +58,13 @@ SiteWindow::SiteWindow(SiteSettings& settings, Prompts& prompts, HelpLauncher& h
     scheduleDock_->setObjectName(QStringLiteral("scheduleDock"));
     scheduleDock_->setWidget(schedule_);
     addDockWidget(Qt::BottomDockWidgetArea, scheduleDock_);
+    zones_ = new ZonesView(document_, scene_, this);
+    zonesDock_ = new QDockWidget(this);
+    zonesDock_->setObjectName(QStringLiteral("zonesDock"));
+    zonesDock_->setWidget(zones_);
+    addDockWidget(Qt::BottomDockWidgetArea, zonesDock_);
+    tabifyDockWidget(scheduleDock_, zonesDock_);
+    scheduleDock_->raise();
     connect(&scene_, &PlanScene::selectedCameraChanged, properties_, &PropertiesPanel::showCamera);
     recovery_ = new RecoveryKeeper(document_, RecoveryKeeper::defaultFolder(), this);
 
@@ -127,6 +135,7 @@ SiteWindow::~SiteWindow() {
     disconnect(&document_.undoStack(), nullptr, this, nullptr);
     disconnect(&document_, nullptr, this, nullptr);
     delete recovery_;
+    delete zonesDock_;
     delete scheduleDock_;
     delete propertiesDock_;
     delete takeCentralWidget();
@@ -226,6 +235,18 @@ void SiteWindow::createActions() {
     connect(fitAction_, &QAction::triggered, view_, &PlanView::fitToSite);
     actualSizeAction_ = makeAction(this, "actualSizeAction", QKeySequence(Qt::CTRL | Qt::Key_1));
     connect(actualSizeAction_, &QAction::triggered, view_, &PlanView::actualSize);
+    coverageMapAction_ = makeAction(this, "coverageMapAction");
+    coverageMapAction_->setCheckable(true);
+    coverageMapAction_->setChecked(settings_.coverageMap());
+    view_->setCoverageMapShown(coverageMapAction_->isChecked());
+    connect(coverageMapAction_, &QAction::toggled, this, [this](bool on) {
+        settings_.setCoverageMap(on);
+        view_->setCoverageMapShown(on);
+    });
+    gapsAction_ = makeAction(this, "gapsAction");
+    gapsAction_->setCheckable(true);
+    gapsAction_->setChecked(view_->gapsShown());
+    connect(gapsAction_, &QAction::toggled, view_, &PlanView::setGapsShown);
 
     unitsGroup_ = new QActionGroup(this);
     metricAction_ = makeAction(unitsGroup_, "metricAction");
@@ -337,6 +358,10 @@ void SiteWindow::createMenus() {
     viewMenu_->addSeparator();
     viewMenu_->addAction(propertiesDock_->toggleViewAction());
     viewMenu_->addAction(scheduleDock_->toggleViewAction());
+    viewMenu_->addAction(zonesDock_->toggleViewAction());
+    viewMenu_->addSeparator();
+    viewMenu_->addAction(coverageMapAction_);
+    viewMenu_->addAction(gapsAction_);
     viewMenu_->addSeparator();
     unitsMenu_ = viewMenu_->addMenu(QString());
     unitsMenu_->setObjectName(QStringLiteral("unitsMenu"));
@@ -391,6 +416,11 @@ void SiteWindow::retranslate() {
     scheduleDock_->setWindowTitle(tr("Schedule"));
     propertiesDock_->toggleViewAction()->setText(tr("Camera &Properties"));
     scheduleDock_->toggleViewAction()->setText(tr("&Schedule"));
+    zonesDock_->setWindowTitle(tr("Zones"));
+    zonesDock_->toggleViewAction()->setText(tr("&Zones"));
+    zonesDock_->toggleViewAction()->setObjectName(QStringLiteral("zonesDockAction"));
+    coverageMapAction_->setText(tr("&Coverage Map"));
+    gapsAction_->setText(tr("&Gaps"));
     quitAction_->setText(tr("&Quit"));
     updateUndoTexts();
     addAction_->setText(tr("&Add Camera"));

@@ -20,6 +20,7 @@ class Prompts;
 class PropertiesPanel;
 class RecoveryKeeper;
 class ScheduleView;
+class ZonesView;
 class SiteSettings;
 
 // The site planner's window: the plan in the middle, the selected camera's properties and
@@ -103,6 +104,8 @@ private:
     ScheduleView* schedule_;
     QDockWidget* propertiesDock_;
     QDockWidget* scheduleDock_;
+    ZonesView* zones_;
+    QDockWidget* zonesDock_;
 
     QMenu* fileMenu_ = nullptr;
     QMenu* recentMenu_ = nullptr;
@@ -141,6 +144,8 @@ private:
     QAction* zoomOutAction_ = nullptr;
     QAction* fitAction_ = nullptr;
     QAction* actualSizeAction_ = nullptr;
+    QAction* coverageMapAction_ = nullptr;
+    QAction* gapsAction_ = nullptr;
     QAction* metricAction_ = nullptr;
     QAction* imperialAction_ = nullptr;
     QActionGroup* unitsGroup_ = nullptr;

@@ -568,6 +568,10 @@
         <source>Schedule: results</source>
         <translation>Kameraliste: Ergebnisse</translation>
     </message>
+    <message>
+        <source>Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SiteTexts</name>
@@ -670,6 +674,21 @@
     <message>
         <source>Building</source>
         <translation>Gebäude</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::CoverageLegend</name>
+    <message>
+        <source>Coverage map legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each point of the plan has the colour of the best level a camera reaches there: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best level reached</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -990,6 +1009,10 @@
     <message>
         <source>Camera %1</source>
         <translation>Kamera %1</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1392,80 @@ Plant, wo Videoüberwachungskameras an einem Standort stehen und was jede sieht.
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zonen</translation>
+    </message>
+    <message>
+        <source>&amp;Zones</source>
+        <translation>&amp;Zonen</translation>
+    </message>
+    <message>
+        <source>&amp;Coverage Map</source>
+        <translation>&amp;Abdeckungskarte</translation>
+    </message>
+    <message>
+        <source>&amp;Gaps</source>
+        <translation>Lücke&amp;n</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ZonesModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check cannot take this zone: its outline crosses itself or encloses no area, or the profile has no such level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A part of a camera&apos;s view could not be worked out and counts as not covered: the zone is covered at least this much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ZonesView</name>
+    <message>
+        <source>Zones and their coverage</source>
+        <translation>Zonen und ihre Abdeckung</translation>
     </message>
 </context>
 </TS>

@@ -568,6 +568,10 @@
         <source>Schedule: results</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SiteTexts</name>
@@ -669,6 +673,21 @@
     </message>
     <message>
         <source>Building</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::CoverageLegend</name>
+    <message>
+        <source>Coverage map legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each point of the plan has the colour of the best level a camera reaches there: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best level reached</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -989,6 +1008,10 @@
     <name>zorvane::SiteDocument</name>
     <message>
         <source>Camera %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1359,6 +1382,80 @@ Plans where CCTV cameras stand on a site and what each one sees.</source>
     </message>
     <message>
         <source>%1 (copy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Coverage Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ZonesModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check cannot take this zone: its outline crosses itself or encloses no area, or the profile has no such level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A part of a camera&apos;s view could not be worked out and counts as not covered: the zone is covered at least this much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ZonesView</name>
+    <message>
+        <source>Zones and their coverage</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

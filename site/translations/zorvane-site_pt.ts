@@ -568,6 +568,10 @@
         <source>Schedule: results</source>
         <translation>Tabela de câmeras: resultados</translation>
     </message>
+    <message>
+        <source>Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SiteTexts</name>
@@ -670,6 +674,21 @@
     <message>
         <source>Building</source>
         <translation>Edifício</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::CoverageLegend</name>
+    <message>
+        <source>Coverage map legend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each point of the plan has the colour of the best level a camera reaches there: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best level reached</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -990,6 +1009,10 @@
     <message>
         <source>Camera %1</source>
         <translation>Câmera %1</translation>
+    </message>
+    <message>
+        <source>Zone %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1369,6 +1392,80 @@ Planeja onde ficam as câmeras de CCTV em um local e o que cada uma vê.</transl
     <message>
         <source>&amp;Redo %1</source>
         <translation>&amp;Refazer %1</translation>
+    </message>
+    <message>
+        <source>Zones</source>
+        <translation>Zonas</translation>
+    </message>
+    <message>
+        <source>&amp;Zones</source>
+        <translation>&amp;Zonas</translation>
+    </message>
+    <message>
+        <source>&amp;Coverage Map</source>
+        <translation>&amp;Mapa de cobertura</translation>
+    </message>
+    <message>
+        <source>&amp;Gaps</source>
+        <translation>&amp;Lacunas</translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ZonesModel</name>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check cannot take this zone: its outline crosses itself or encloses no area, or the profile has no such level.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A part of a camera&apos;s view could not be worked out and counts as not covered: the zone is covered at least this much.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at least %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Covered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cameras</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorvane::ZonesView</name>
+    <message>
+        <source>Zones and their coverage</source>
+        <translation>Zonas e a sua cobertura</translation>
     </message>
 </context>
 </TS>
