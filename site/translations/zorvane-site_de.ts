@@ -169,6 +169,73 @@
         <source>Change the profile</source>
         <translation>Profil ändern</translation>
     </message>
+    <message>
+        <source>Draw Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Wall Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopPrompts</name>
+    <message>
+        <source>Type a height above 0 and at most %L1, or nothing for a wall of full height.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished">&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Required level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Required &amp;level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DrawingTexts</name>
@@ -422,6 +489,46 @@
         <source>The file is larger than %L1 MiB: it is not a site file of the planner.</source>
         <translation>Die Datei ist größer als %L1 MiB: Sie ist keine Standortdatei des Planers.</translation>
     </message>
+    <message>
+        <source>%1 must have from %L2 to %L3 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>point %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be a pair of numbers [x, y]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wall %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zone %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a level of the profile “%2”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a colour written #rrggbb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the outline of zone %1 crosses or doubles back on itself, or encloses no area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the site has more than %L1 walls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the site has more than %L1 zones</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SiteReport</name>
@@ -570,7 +677,7 @@
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zonen</translation>
     </message>
 </context>
 <context>
@@ -1136,10 +1243,6 @@ Plant, wo Videoüberwachungskameras an einem Standort stehen und was jede sieht.
         <translation>Kamera &amp;hinzufügen</translation>
     </message>
     <message>
-        <source>&amp;Delete Camera</source>
-        <translation>Kamera &amp;löschen</translation>
-    </message>
-    <message>
         <source>Turn &amp;Left</source>
         <translation>Nach lin&amp;ks drehen</translation>
     </message>
@@ -1408,6 +1511,70 @@ Plant, wo Videoüberwachungskameras an einem Standort stehen und was jede sieht.
     <message>
         <source>&amp;Gaps</source>
         <translation>Lücke&amp;n</translation>
+    </message>
+    <message>
+        <source>Click the wall&apos;s corners on the plan (Enter or a double-click: done; Backspace: take back a corner; Alt: no snapping; Esc: cancel).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the zone&apos;s corners on the plan (Enter or a double-click: close it; Backspace: take back a corner; Alt: no snapping; Esc: cancel).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;elete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw &amp;Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw &amp;Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall &amp;Height...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone &amp;Properties...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A site holds at most %L1 walls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw Zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A site holds at most %L1 zones.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A zone&apos;s outline must enclose an area and must not cross or double back on itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wall Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How high is the wall or obstacle (%1)? Leave it empty for a wall of full height.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone Properties</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
