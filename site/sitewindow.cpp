@@ -1,5 +1,8 @@
 #include "sitewindow.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "camerascsv.hpp"
 #include "commands.hpp"
 #include "language.hpp"
@@ -298,11 +301,19 @@ void SiteWindow::createActions() {
                                  .arg(QApplication::applicationVersion()));
     });
 
-    // The window answers its shortcuts wherever the focus is inside it.
-    const QList<QAction*> all = findChildren<QAction*>();
-    for (QAction* action : all)
+    // The window answers its shortcuts wherever the focus is inside it, but for the drawing
+    // tools' single letters: those belong to the plan, so that a letter typed in the
+    // schedule, a list or a field stays a letter there.
+    QList<QAction*> all = findChildren<QAction*>();
+    all.removeOne(drawWallAction_);
+    all.removeOne(drawZoneAction_);
+    for (QAction* action : std::as_const(all))
         action->setShortcutContext(Qt::WindowShortcut);
     addActions(all);
+    for (QAction* tool : {drawWallAction_, drawZoneAction_}) {
+        tool->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        view_->addAction(tool);
+    }
 }
 
 void SiteWindow::createMenus() {
@@ -780,7 +791,7 @@ void SiteWindow::scaleLineDrawn(QLineF line) {
             .arg(pixels, 0, 'f', 0)
             .arg(SiteTexts::unitSymbol(document_.units())),
         toUnits(line.length()), 0.001, 1e6, 3);
-    if (!length || *length <= 0)
+    if (!length || *length <= 0 || !scaleFits(fromUnits(*length) / pixels, tr("Set the Scale")))
         return;
     document_.undoStack().push(new SetScaleCommand(document_, fromUnits(*length) / pixels));
     view_->fitToSite();
@@ -795,11 +806,36 @@ void SiteWindow::askPictureWidth() {
                                        tr("How wide is the whole plan picture on the site (%1)?")
                                            .arg(SiteTexts::unitSymbol(document_.units())),
                                        toUnits(widthM), 0.01, 1e6, 3);
-    if (!width || *width <= 0)
+    if (!width || *width <= 0 ||
+        !scaleFits(fromUnits(*width) / picture.size().width(), tr("Picture Width")))
         return;
     document_.undoStack().push(
         new SetScaleCommand(document_, fromUnits(*width) / picture.size().width()));
     view_->fitToSite();
+}
+
+bool SiteWindow::scaleFits(double metresPerPixel, const QString& title) {
+    // A new scale moves every camera, wall and zone with the picture; none may end up
+    // where a site file cannot hold it, or the site saved would not open again.
+    const Project& project = document_.project();
+    const double factor = metresPerPixel / project.metresPerPixel;
+    double reach = 0;
+    const auto extend = [&reach](QPointF p) {
+        reach = std::max({reach, std::abs(p.x()), std::abs(p.y())});
+    };
+    for (const SiteCamera& camera : project.cameras)
+        extend(camera.position);
+    for (const SiteWall& wall : project.walls)
+        std::for_each(wall.path.begin(), wall.path.end(), extend);
+    for (const SiteZone& zone : project.zones)
+        std::for_each(zone.outline.begin(), zone.outline.end(), extend);
+    if (reach * factor <= limits::kMaxCoordinateM)
+        return true;
+    prompts_.warning(this, title,
+                     tr("At this scale part of the site would lie more than %L1 km from the "
+                        "plan's corner, beyond what a site file holds. The scale is unchanged.")
+                         .arg(limits::kMaxCoordinateM / 1000));
+    return false;
 }
 
 void SiteWindow::placeCamera(QPointF position) {

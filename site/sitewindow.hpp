@@ -67,6 +67,8 @@ private:
     void newSite();
     void open();
     void choosePlanPicture();
+    // Whether the site stays within what a file holds at this scale; warns when not.
+    bool scaleFits(double metresPerPixel, const QString& title);
     void askPictureWidth();
     void scaleLineDrawn(QLineF line);
     void placeCamera(QPointF position);

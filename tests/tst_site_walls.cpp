@@ -11,6 +11,8 @@
 
 #include "model/coverage.hpp"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -329,6 +331,54 @@ private slots:
         f->trigger("undoAction");
         QCOMPARE(f->walls(), before.walls);
         QCOMPARE(f->zones(), before.zones);
+    }
+
+    // The tools' letters act on the plan alone: typed in the schedule they stay letters
+    // there (a jump to a camera's row), and no tool starts.
+    void toolLettersBelongToThePlan() {
+        auto f = withSite(shapes());
+        DialogGuard guard;
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+        f->table()->setFocus();
+        QTest::keyClick(f->table(), Qt::Key_W);
+        QTest::keyClick(f->table(), Qt::Key_Z);
+        QVERIFY(!f->action("drawWallAction")->isChecked());
+        QVERIFY(!f->action("drawZoneAction")->isChecked());
+        f->view()->setFocus();
+        QTest::keyClick(f->view(), Qt::Key_W);
+        QVERIFY(f->action("drawWallAction")->isChecked());
+    }
+
+    // A scale that would carry a zone beyond what a site file holds is refused with a
+    // word, and nothing moves: the site saved afterwards must open again.
+    void scaleThatWouldLeaveTheFileIsRefused() {
+        QImage image(100, 50, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "png");
+        Project project = shapes();
+        project.picture = PlanPicture::load(png).picture;
+        project.metresPerPixel = 1; // 100 m wide
+        project.zones[0].outline[2] = {4.05, 60000};
+        auto f = withSite(project);
+        DialogGuard guard;
+        SiteDocument& document = f->document();
+        f->prompts.lengths = {200.0}; // twice as wide: the zone's corner at 120 km
+        f->trigger("pictureWidthAction");
+        const QStringList warnings = f->prompts.takeWarnings();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings[0].contains(QStringLiteral("100 km")), qPrintable(warnings[0]));
+        QCOMPARE(document.project().metresPerPixel, 1.0);
+        QCOMPARE(f->zones()[0].outline[2], QPointF(4.05, 60000));
+        QVERIFY(!document.undoStack().canUndo());
+        f->prompts.lengths = {150.0}; // the corner at 90 km: within the file
+        f->trigger("pictureWidthAction");
+        QVERIFY(f->prompts.takeWarnings().isEmpty());
+        QCOMPARE(document.project().metresPerPixel, 1.5);
+        QCOMPARE(f->zones()[0].outline[2], QPointF(4.05 * 1.5, 90000));
     }
 
     // Another profile: each zone takes the level of the new profile nearest at or above its
