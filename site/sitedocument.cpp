@@ -103,7 +103,7 @@ QRectF SiteDocument::shapesRect() const {
 QRectF SiteDocument::focusRect() const {
     QRectF rect = pictureRect();
     if (rect.isNull())
-        return siteRect();
+        rect = siteRect();
     for (const SiteCamera& camera : project_.cameras)
         rect |= QRectF(camera.position, QSizeF(0, 0));
     if (const QRectF shapes = shapesRect(); !shapes.isNull())

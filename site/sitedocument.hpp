@@ -62,7 +62,8 @@ public:
     QRectF siteRect() const;
     // What "the site" is when it is shown whole: the plan picture and every camera on it,
     // with a margin; a coverage reaching far beyond the plan is cut at its edge. Without a
-    // picture, the site rectangle.
+    // picture, the site rectangle with the same margin, so that the names beside the
+    // cameras at its edge still show.
     QRectF focusRect() const;
 
     QUndoStack& undoStack() { return undo_; }

@@ -123,6 +123,9 @@ SiteWindow::SiteWindow(SiteSettings& settings, Prompts& prompts, HelpLauncher& h
     });
 
     resize(1200, 800);
+    // At first the plan has the most room; the panel beside it as much as its fields need.
+    resizeDocks({propertiesDock_}, {380}, Qt::Horizontal);
+    resizeDocks({scheduleDock_}, {200}, Qt::Vertical);
     // The window as the user left it last time.
     restoreGeometry(settings_.windowGeometry());
     restoreState(settings_.windowState());
