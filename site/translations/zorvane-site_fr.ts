@@ -171,70 +171,70 @@
     </message>
     <message>
         <source>Draw Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer un mur</translation>
     </message>
     <message>
         <source>Draw Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer une zone</translation>
     </message>
     <message>
         <source>Delete Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le mur</translation>
     </message>
     <message>
         <source>Delete Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la zone</translation>
     </message>
     <message>
         <source>Move Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le mur</translation>
     </message>
     <message>
         <source>Move Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer la zone</translation>
     </message>
     <message>
         <source>Change Wall Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la hauteur du mur</translation>
     </message>
     <message>
         <source>Change Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la zone</translation>
     </message>
 </context>
 <context>
     <name>DesktopPrompts</name>
     <message>
         <source>Type a height above 0 and at most %L1, or nothing for a wall of full height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une hauteur supérieure à 0 et d&apos;au plus %L1, ou rien pour un mur plein.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished">&amp;Nom :</translation>
+        <translation>&amp;Nom :</translation>
     </message>
     <message>
         <source>Required level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau requis</translation>
     </message>
     <message>
         <source>Required &amp;level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;requis :</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Zone Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la zone</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Couleur :</translation>
     </message>
 </context>
 <context>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Dead zone: 0 to %1 from the mast</source>
-        <translation>Zone morte : de 0 à %1 depuis le mât</translation>
+        <translation>Zone aveugle : de 0 à %1 depuis le mât</translation>
     </message>
     <message>
         <source>near edge %1</source>
@@ -491,43 +491,43 @@
     </message>
     <message>
         <source>%1 must have from %L2 to %L3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit compter de %L2 à %L3 points</translation>
     </message>
     <message>
         <source>point %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>le point %1 de %2</translation>
     </message>
     <message>
         <source>%1 must be a pair of numbers [x, y]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 doit être une paire de nombres [x, y]</translation>
     </message>
     <message>
         <source>wall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le mur %1</translation>
     </message>
     <message>
         <source>zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la zone %1</translation>
     </message>
     <message>
         <source>%1 is not a level of the profile “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un niveau du profil « %2 »</translation>
     </message>
     <message>
         <source>%1 is not a colour written #rrggbb</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une couleur de la forme #rrggbb</translation>
     </message>
     <message>
         <source>the outline of zone %1 crosses or doubles back on itself, or encloses no area</source>
-        <translation type="unfinished"></translation>
+        <translation>le contour de la zone %1 se croise ou revient sur lui-même, ou n&apos;entoure aucune surface</translation>
     </message>
     <message>
         <source>the site has more than %L1 walls</source>
-        <translation type="unfinished"></translation>
+        <translation>le site compte plus de %L1 murs</translation>
     </message>
     <message>
         <source>the site has more than %L1 zones</source>
-        <translation type="unfinished"></translation>
+        <translation>le site compte plus de %L1 zones</translation>
     </message>
 </context>
 <context>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>Dead zone</source>
-        <translation>Zone morte</translation>
+        <translation>Zone aveugle</translation>
     </message>
     <message>
         <source>%1 from the mast</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished">Zones</translation>
+        <translation>Zones</translation>
     </message>
 </context>
 <context>
@@ -692,27 +692,27 @@
     </message>
     <message>
         <source>Monitor</source>
-        <translation>Surveiller</translation>
+        <translation>Surveillance</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation>Détecter</translation>
+        <translation>Détection</translation>
     </message>
     <message>
         <source>Observe</source>
-        <translation>Observer</translation>
+        <translation>Observation</translation>
     </message>
     <message>
         <source>Recognise</source>
-        <translation>Reconnaître</translation>
+        <translation>Reconnaissance</translation>
     </message>
     <message>
         <source>Identify</source>
-        <translation>Identifier</translation>
+        <translation>Identification</translation>
     </message>
     <message>
         <source>Inspect</source>
-        <translation>Inspecter</translation>
+        <translation>Inspection</translation>
     </message>
     <message>
         <source>Overview</source>
@@ -724,23 +724,23 @@
     </message>
     <message>
         <source>Discern</source>
-        <translation>Discerner</translation>
+        <translation>Distinction</translation>
     </message>
     <message>
         <source>Perceive</source>
-        <translation>Percevoir</translation>
+        <translation>Perception</translation>
     </message>
     <message>
         <source>Characterise</source>
-        <translation>Caractériser</translation>
+        <translation>Caractérisation</translation>
     </message>
     <message>
         <source>Validate</source>
-        <translation>Valider</translation>
+        <translation>Validation</translation>
     </message>
     <message>
         <source>Scrutinise</source>
-        <translation>Scruter</translation>
+        <translation>Examen détaillé</translation>
     </message>
     <message>
         <source>Monitoring</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>IEC 62676-4:2025</source>
-        <translation>CEI 62676-4:2025</translation>
+        <translation>IEC 62676-4:2025</translation>
     </message>
     <message>
         <source>Share of the picture height</source>
@@ -787,15 +787,15 @@
     <name>zorvane::CoverageLegend</name>
     <message>
         <source>Coverage map legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende de la carte de couverture</translation>
     </message>
     <message>
         <source>Each point of the plan has the colour of the best level a camera reaches there: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque point du plan prend la couleur du meilleur niveau qu&apos;une caméra y atteint : %1.</translation>
     </message>
     <message>
         <source>Best level reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur niveau atteint</translation>
     </message>
 </context>
 <context>
@@ -942,7 +942,7 @@
     </message>
     <message>
         <source>Dead zone:</source>
-        <translation>Zone morte :</translation>
+        <translation>Zone aveugle :</translation>
     </message>
     <message>
         <source>Far edge:</source>
@@ -1069,7 +1069,7 @@
     </message>
     <message>
         <source>Dead zone</source>
-        <translation>Zone morte</translation>
+        <translation>Zone aveugle</translation>
     </message>
     <message>
         <source>Far edge</source>
@@ -1119,7 +1119,7 @@
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
 </context>
 <context>
@@ -1510,122 +1510,122 @@ Planifie l&apos;emplacement des caméras de vidéosurveillance sur un site et ce
     </message>
     <message>
         <source>&amp;Gaps</source>
-        <translation>Lacune&amp;s</translation>
+        <translation>Trou&amp;s de couverture</translation>
     </message>
     <message>
         <source>Click the wall&apos;s corners on the plan (Enter or a double-click: done; Backspace: take back a corner; Alt: no snapping; Esc: cancel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le plan pour placer les sommets du mur (Entrée ou double-clic : terminer ; Retour arrière : retirer un sommet ; Alt : sans accrochage ; Échap : annuler).</translation>
     </message>
     <message>
         <source>Click the zone&apos;s corners on the plan (Enter or a double-click: close it; Backspace: take back a corner; Alt: no snapping; Esc: cancel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le plan pour placer les sommets de la zone (Entrée ou double-clic : la fermer ; Retour arrière : retirer un sommet ; Alt : sans accrochage ; Échap : annuler).</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin</translation>
     </message>
     <message>
         <source>D&amp;elete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Draw &amp;Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer un &amp;mur</translation>
     </message>
     <message>
         <source>Draw &amp;Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer une &amp;zone</translation>
     </message>
     <message>
         <source>Wall &amp;Height...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hauteur du mur...</translation>
     </message>
     <message>
         <source>Zone &amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriétés de la zone...</translation>
     </message>
     <message>
         <source>Draw Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer un mur</translation>
     </message>
     <message>
         <source>A site holds at most %L1 walls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un site compte au plus %L1 murs.</translation>
     </message>
     <message>
         <source>Draw Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracer une zone</translation>
     </message>
     <message>
         <source>A site holds at most %L1 zones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un site compte au plus %L1 zones.</translation>
     </message>
     <message>
         <source>A zone&apos;s outline must enclose an area and must not cross or double back on itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contour d&apos;une zone doit entourer une surface, sans se croiser ni revenir sur lui-même.</translation>
     </message>
     <message>
         <source>Wall Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur du mur</translation>
     </message>
     <message>
         <source>How high is the wall or obstacle (%1)? Leave it empty for a wall of full height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle est la hauteur du mur ou de l&apos;obstacle (%1) ? Laissez vide pour un mur plein.</translation>
     </message>
     <message>
         <source>Zone Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés de la zone</translation>
     </message>
 </context>
 <context>
     <name>zorvane::ZonesModel</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>The check cannot take this zone: its outline crosses itself or encloses no area, or the profile has no such level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contrôle ne peut pas prendre en compte cette zone : son contour se croise ou n&apos;entoure aucune surface, ou le profil n&apos;a pas ce niveau.</translation>
     </message>
     <message>
         <source>A part of a camera&apos;s view could not be worked out and counts as not covered: the zone is covered at least this much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie du champ d&apos;une caméra n&apos;a pas pu être calculée et compte comme non couverte : la zone est couverte au moins dans cette proportion.</translation>
     </message>
     <message>
         <source>Not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Non contrôlée</translation>
     </message>
     <message>
         <source>at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>au moins %1</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Conforme</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Non conforme</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>Required Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau requis</translation>
     </message>
     <message>
         <source>Covered</source>
-        <translation type="unfinished"></translation>
+        <translation>Couverture</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméras</translation>
     </message>
 </context>
 <context>
