@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>the target %1 is not one the planner knows</source>
-        <translation>el planificador no conoce el objetivo %1</translation>
+        <translation>el planificador no conoce el objeto %1</translation>
     </message>
     <message>
         <source>the target&apos;s height must be above 0 and at most %L1 m</source>
-        <translation>la altura del objetivo debe ser mayor que 0 y de %L1 m como máximo</translation>
+        <translation>la altura del objeto debe ser mayor que 0 y de %L1 m como máximo</translation>
     </message>
 </context>
 <context>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>the target %1 is not one the planner knows</source>
-        <translation>el planificador no conoce el objetivo %1</translation>
+        <translation>el planificador no conoce el objeto %1</translation>
     </message>
 </context>
 <context>
@@ -171,70 +171,70 @@
     </message>
     <message>
         <source>Draw Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar muro</translation>
     </message>
     <message>
         <source>Draw Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar zona</translation>
     </message>
     <message>
         <source>Delete Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar muro</translation>
     </message>
     <message>
         <source>Delete Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar zona</translation>
     </message>
     <message>
         <source>Move Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover muro</translation>
     </message>
     <message>
         <source>Move Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover zona</translation>
     </message>
     <message>
         <source>Change Wall Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la altura del muro</translation>
     </message>
     <message>
         <source>Change Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la zona</translation>
     </message>
 </context>
 <context>
     <name>DesktopPrompts</name>
     <message>
         <source>Type a height above 0 and at most %L1, or nothing for a wall of full height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una altura mayor que 0 y de %L1 como máximo, o deje el campo vacío para un muro completo.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nombre</translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished">&amp;Nombre:</translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>Required level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel requerido</translation>
     </message>
     <message>
         <source>Required &amp;level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel &amp;requerido:</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Zone Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de la zona</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Color:</translation>
     </message>
 </context>
 <context>
@@ -395,11 +395,11 @@
     </message>
     <message>
         <source>the target of camera %1</source>
-        <translation>el objetivo de la cámara %1</translation>
+        <translation>el objeto de la cámara %1</translation>
     </message>
     <message>
         <source>%1 is not a target the planner knows</source>
-        <translation>%1 no es un objetivo que conozca el planificador</translation>
+        <translation>%1 no es un objeto que conozca el planificador</translation>
     </message>
     <message>
         <source>camera %1: %2</source>
@@ -491,43 +491,43 @@
     </message>
     <message>
         <source>%1 must have from %L2 to %L3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe tener de %L2 a %L3 puntos</translation>
     </message>
     <message>
         <source>point %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>el punto %1 de %2</translation>
     </message>
     <message>
         <source>%1 must be a pair of numbers [x, y]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe ser un par de números [x, y]</translation>
     </message>
     <message>
         <source>wall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el muro %1</translation>
     </message>
     <message>
         <source>zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la zona %1</translation>
     </message>
     <message>
         <source>%1 is not a level of the profile “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un nivel del perfil «%2»</translation>
     </message>
     <message>
         <source>%1 is not a colour written #rrggbb</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un color escrito como #rrggbb</translation>
     </message>
     <message>
         <source>the outline of zone %1 crosses or doubles back on itself, or encloses no area</source>
-        <translation type="unfinished"></translation>
+        <translation>el contorno de la zona %1 se corta o vuelve sobre sí mismo, o no encierra ningún área</translation>
     </message>
     <message>
         <source>the site has more than %L1 walls</source>
-        <translation type="unfinished"></translation>
+        <translation>el emplazamiento tiene más de %L1 muros</translation>
     </message>
     <message>
         <source>the site has more than %L1 zones</source>
-        <translation type="unfinished"></translation>
+        <translation>el emplazamiento tiene más de %L1 zonas</translation>
     </message>
 </context>
 <context>
@@ -613,7 +613,7 @@
     </message>
     <message>
         <source>Target</source>
-        <translation>Objetivo</translation>
+        <translation>Objeto</translation>
     </message>
     <message>
         <source>%1, %2 tall</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished">Zonas</translation>
+        <translation>Zonas</translation>
     </message>
 </context>
 <context>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>Monitor</source>
-        <translation>Supervisar</translation>
+        <translation>Monitorizar</translation>
     </message>
     <message>
         <source>Detect</source>
@@ -720,7 +720,7 @@
     </message>
     <message>
         <source>Outline</source>
-        <translation>Silueta</translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>Discern</source>
@@ -744,7 +744,7 @@
     </message>
     <message>
         <source>Monitoring</source>
-        <translation>Monitorización</translation>
+        <translation>Monitorizar</translation>
     </message>
     <message>
         <source>Detection</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>IEC 62676-4:2025</source>
-        <translation>CEI 62676-4:2025</translation>
+        <translation>IEC 62676-4:2025</translation>
     </message>
     <message>
         <source>Share of the picture height</source>
@@ -787,15 +787,15 @@
     <name>zorvane::CoverageLegend</name>
     <message>
         <source>Coverage map legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda del mapa de cobertura</translation>
     </message>
     <message>
         <source>Each point of the plan has the colour of the best level a camera reaches there: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada punto del plano tiene el color del mejor nivel que alcanza allí una cámara: %1.</translation>
     </message>
     <message>
         <source>Best level reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor nivel alcanzado</translation>
     </message>
 </context>
 <context>
@@ -814,7 +814,7 @@
     </message>
     <message>
         <source>Mounting and target</source>
-        <translation>Montaje y objetivo</translation>
+        <translation>Montaje y objeto</translation>
     </message>
     <message>
         <source>What it sees</source>
@@ -926,11 +926,11 @@
     </message>
     <message>
         <source>Target</source>
-        <translation>Objetivo</translation>
+        <translation>Objeto</translation>
     </message>
     <message>
         <source>Target height</source>
-        <translation>Altura del objetivo</translation>
+        <translation>Altura del objeto</translation>
     </message>
     <message>
         <source>Horizontal angle:</source>
@@ -1002,11 +1002,11 @@
     </message>
     <message>
         <source>T&amp;arget:</source>
-        <translation>Ob&amp;jetivo:</translation>
+        <translation>Ob&amp;jeto:</translation>
     </message>
     <message>
         <source>Target hei&amp;ght:</source>
-        <translation>A&amp;ltura del objetivo:</translation>
+        <translation>A&amp;ltura del objeto:</translation>
     </message>
 </context>
 <context>
@@ -1053,11 +1053,11 @@
     </message>
     <message>
         <source>Target</source>
-        <translation>Objetivo</translation>
+        <translation>Objeto</translation>
     </message>
     <message>
         <source>Target height (%1)</source>
-        <translation>Altura del objetivo (%1)</translation>
+        <translation>Altura del objeto (%1)</translation>
     </message>
     <message>
         <source>Horizontal angle</source>
@@ -1119,7 +1119,7 @@
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona %1</translation>
     </message>
 </context>
 <context>
@@ -1514,118 +1514,118 @@ Planifica dónde se colocan las cámaras de CCTV en un emplazamiento y lo que ve
     </message>
     <message>
         <source>Click the wall&apos;s corners on the plan (Enter or a double-click: done; Backspace: take back a corner; Alt: no snapping; Esc: cancel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en los vértices del muro en el plano (Intro o doble clic: terminar; Retroceso: quitar un vértice; Alt: sin ajuste; Esc: cancelar).</translation>
     </message>
     <message>
         <source>Click the zone&apos;s corners on the plan (Enter or a double-click: close it; Backspace: take back a corner; Alt: no snapping; Esc: cancel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en los vértices de la zona en el plano (Intro o doble clic: cerrarla; Retroceso: quitar un vértice; Alt: sin ajuste; Esc: cancelar).</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dibujar</translation>
     </message>
     <message>
         <source>D&amp;elete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Draw &amp;Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar &amp;muro</translation>
     </message>
     <message>
         <source>Draw &amp;Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar &amp;zona</translation>
     </message>
     <message>
         <source>Wall &amp;Height...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Altura del muro...</translation>
     </message>
     <message>
         <source>Zone &amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propiedades de la zona...</translation>
     </message>
     <message>
         <source>Draw Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar muro</translation>
     </message>
     <message>
         <source>A site holds at most %L1 walls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un emplazamiento contiene %L1 muros como máximo.</translation>
     </message>
     <message>
         <source>Draw Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujar zona</translation>
     </message>
     <message>
         <source>A site holds at most %L1 zones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un emplazamiento contiene %L1 zonas como máximo.</translation>
     </message>
     <message>
         <source>A zone&apos;s outline must enclose an area and must not cross or double back on itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>El contorno de una zona debe encerrar un área y no puede cortarse ni volver sobre sí mismo.</translation>
     </message>
     <message>
         <source>Wall Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura del muro</translation>
     </message>
     <message>
         <source>How high is the wall or obstacle (%1)? Leave it empty for a wall of full height.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué altura tiene el muro o el obstáculo (%1)? Déjela vacía para un muro completo.</translation>
     </message>
     <message>
         <source>Zone Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la zona</translation>
     </message>
 </context>
 <context>
     <name>zorvane::ZonesModel</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>The check cannot take this zone: its outline crosses itself or encloses no area, or the profile has no such level.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comprobación no puede tratar esta zona: su contorno se corta a sí mismo o no encierra ningún área, o el perfil no tiene ese nivel.</translation>
     </message>
     <message>
         <source>A part of a camera&apos;s view could not be worked out and counts as not covered: the zone is covered at least this much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una parte de la vista de una cámara no se pudo calcular y cuenta como no cubierta: la zona está cubierta al menos en esta proporción.</translation>
     </message>
     <message>
         <source>Not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin comprobar</translation>
     </message>
     <message>
         <source>at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>al menos %1</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Cumple</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>No cumple</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <source>Required Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel requerido</translation>
     </message>
     <message>
         <source>Covered</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámaras</translation>
     </message>
 </context>
 <context>
