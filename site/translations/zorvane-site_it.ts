@@ -171,70 +171,70 @@
     </message>
     <message>
         <source>Draw Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna muro</translation>
     </message>
     <message>
         <source>Draw Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna zona</translation>
     </message>
     <message>
         <source>Delete Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina muro</translation>
     </message>
     <message>
         <source>Delete Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina zona</translation>
     </message>
     <message>
         <source>Move Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta muro</translation>
     </message>
     <message>
         <source>Move Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta zona</translation>
     </message>
     <message>
         <source>Change Wall Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica altezza del muro</translation>
     </message>
     <message>
         <source>Change Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica zona</translation>
     </message>
 </context>
 <context>
     <name>DesktopPrompts</name>
     <message>
         <source>Type a height above 0 and at most %L1, or nothing for a wall of full height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitare un&apos;altezza maggiore di 0 e al massimo %L1, oppure lasciare vuoto per un muro pieno.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished">&amp;Nome:</translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>Required level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello richiesto</translation>
     </message>
     <message>
         <source>Required &amp;level:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Livello richiesto:</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>Zone Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore della zona</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colore:</translation>
     </message>
 </context>
 <context>
@@ -491,43 +491,43 @@
     </message>
     <message>
         <source>%1 must have from %L2 to %L3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve avere da %L2 a %L3 punti</translation>
     </message>
     <message>
         <source>point %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>il punto %1 di %2</translation>
     </message>
     <message>
         <source>%1 must be a pair of numbers [x, y]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve essere una coppia di numeri [x, y]</translation>
     </message>
     <message>
         <source>wall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il muro %1</translation>
     </message>
     <message>
         <source>zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la zona %1</translation>
     </message>
     <message>
         <source>%1 is not a level of the profile “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un livello del profilo «%2»</translation>
     </message>
     <message>
         <source>%1 is not a colour written #rrggbb</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è un colore nella forma #rrggbb</translation>
     </message>
     <message>
         <source>the outline of zone %1 crosses or doubles back on itself, or encloses no area</source>
-        <translation type="unfinished"></translation>
+        <translation>il contorno della zona %1 interseca sé stesso o si ripiega su sé stesso, oppure non racchiude alcuna area</translation>
     </message>
     <message>
         <source>the site has more than %L1 walls</source>
-        <translation type="unfinished"></translation>
+        <translation>il sito ha più di %L1 muri</translation>
     </message>
     <message>
         <source>the site has more than %L1 zones</source>
-        <translation type="unfinished"></translation>
+        <translation>il sito ha più di %L1 zone</translation>
     </message>
 </context>
 <context>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished">Zone</translation>
+        <translation>Zone</translation>
     </message>
 </context>
 <context>
@@ -692,27 +692,27 @@
     </message>
     <message>
         <source>Monitor</source>
-        <translation>Monitorare</translation>
+        <translation>Monitoraggio</translation>
     </message>
     <message>
         <source>Detect</source>
-        <translation>Rilevare</translation>
+        <translation>Rilevamento</translation>
     </message>
     <message>
         <source>Observe</source>
-        <translation>Osservare</translation>
+        <translation>Osservazione</translation>
     </message>
     <message>
         <source>Recognise</source>
-        <translation>Riconoscere</translation>
+        <translation>Riconoscimento</translation>
     </message>
     <message>
         <source>Identify</source>
-        <translation>Identificare</translation>
+        <translation>Identificazione</translation>
     </message>
     <message>
         <source>Inspect</source>
-        <translation>Ispezionare</translation>
+        <translation>Ispezione</translation>
     </message>
     <message>
         <source>Overview</source>
@@ -720,27 +720,27 @@
     </message>
     <message>
         <source>Outline</source>
-        <translation>Sagoma</translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>Discern</source>
-        <translation>Discernere</translation>
+        <translation>Distinzione</translation>
     </message>
     <message>
         <source>Perceive</source>
-        <translation>Percepire</translation>
+        <translation>Percezione</translation>
     </message>
     <message>
         <source>Characterise</source>
-        <translation>Caratterizzare</translation>
+        <translation>Caratterizzazione</translation>
     </message>
     <message>
         <source>Validate</source>
-        <translation>Convalidare</translation>
+        <translation>Validazione</translation>
     </message>
     <message>
         <source>Scrutinise</source>
-        <translation>Scrutare</translation>
+        <translation>Esame minuzioso</translation>
     </message>
     <message>
         <source>Monitoring</source>
@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>Detection</source>
-        <translation>Rilevamento</translation>
+        <translation>Rivelamento</translation>
     </message>
     <message>
         <source>Recognition</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>IEC 62676-4:2025</source>
-        <translation>CEI 62676-4:2025</translation>
+        <translation>IEC 62676-4:2025</translation>
     </message>
     <message>
         <source>Share of the picture height</source>
@@ -787,15 +787,15 @@
     <name>zorvane::CoverageLegend</name>
     <message>
         <source>Coverage map legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda della mappa di copertura</translation>
     </message>
     <message>
         <source>Each point of the plan has the colour of the best level a camera reaches there: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni punto della pianta ha il colore del livello migliore che una telecamera vi raggiunge: %1.</translation>
     </message>
     <message>
         <source>Best level reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello migliore raggiunto</translation>
     </message>
 </context>
 <context>
@@ -1119,7 +1119,7 @@
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona %1</translation>
     </message>
 </context>
 <context>
@@ -1510,122 +1510,122 @@ Pianifica dove collocare le telecamere TVCC in un sito e cosa vede ciascuna.</tr
     </message>
     <message>
         <source>&amp;Gaps</source>
-        <translation>Lacu&amp;ne</translation>
+        <translation>&amp;Aree scoperte</translation>
     </message>
     <message>
         <source>Click the wall&apos;s corners on the plan (Enter or a double-click: done; Backspace: take back a corner; Alt: no snapping; Esc: cancel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sui vertici del muro nella pianta (Invio o doppio clic: fine; Backspace: togli l&apos;ultimo vertice; Alt: nessun aggancio; Esc: annulla).</translation>
     </message>
     <message>
         <source>Click the zone&apos;s corners on the plan (Enter or a double-click: close it; Backspace: take back a corner; Alt: no snapping; Esc: cancel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sui vertici della zona nella pianta (Invio o doppio clic: chiudi la zona; Backspace: togli l&apos;ultimo vertice; Alt: nessun aggancio; Esc: annulla).</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna</translation>
     </message>
     <message>
         <source>D&amp;elete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>Draw &amp;Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna &amp;muro</translation>
     </message>
     <message>
         <source>Draw &amp;Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna &amp;zona</translation>
     </message>
     <message>
         <source>Wall &amp;Height...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Altezza del muro...</translation>
     </message>
     <message>
         <source>Zone &amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proprietà della zona...</translation>
     </message>
     <message>
         <source>Draw Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna muro</translation>
     </message>
     <message>
         <source>A site holds at most %L1 walls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sito contiene al massimo %L1 muri.</translation>
     </message>
     <message>
         <source>Draw Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegna zona</translation>
     </message>
     <message>
         <source>A site holds at most %L1 zones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un sito contiene al massimo %L1 zone.</translation>
     </message>
     <message>
         <source>A zone&apos;s outline must enclose an area and must not cross or double back on itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contorno di una zona deve racchiudere un&apos;area senza intersecarsi né ripiegarsi su sé stesso.</translation>
     </message>
     <message>
         <source>Wall Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza del muro</translation>
     </message>
     <message>
         <source>How high is the wall or obstacle (%1)? Leave it empty for a wall of full height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto è alto il muro o l&apos;ostacolo (%1)? Lasciare vuoto per un muro pieno.</translation>
     </message>
     <message>
         <source>Zone Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà della zona</translation>
     </message>
 </context>
 <context>
     <name>zorvane::ZonesModel</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>The check cannot take this zone: its outline crosses itself or encloses no area, or the profile has no such level.</source>
-        <translation type="unfinished"></translation>
+        <translation>La verifica non può considerare questa zona: il suo contorno interseca sé stesso o non racchiude alcuna area, oppure il profilo non ha questo livello.</translation>
     </message>
     <message>
         <source>A part of a camera&apos;s view could not be worked out and counts as not covered: the zone is covered at least this much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile calcolare una parte della visuale di una telecamera, che conta come non coperta: la zona è coperta almeno per questa quota.</translation>
     </message>
     <message>
         <source>Not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Non verificata</translation>
     </message>
     <message>
         <source>at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>almeno %1</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Conforme</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Non conforme</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <source>Required Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello richiesto</translation>
     </message>
     <message>
         <source>Covered</source>
-        <translation type="unfinished"></translation>
+        <translation>Copertura</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Esito</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Telecamere</translation>
     </message>
 </context>
 <context>
