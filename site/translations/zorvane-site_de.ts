@@ -171,70 +171,70 @@
     </message>
     <message>
         <source>Draw Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand zeichnen</translation>
     </message>
     <message>
         <source>Draw Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone zeichnen</translation>
     </message>
     <message>
         <source>Delete Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand löschen</translation>
     </message>
     <message>
         <source>Delete Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone löschen</translation>
     </message>
     <message>
         <source>Move Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand verschieben</translation>
     </message>
     <message>
         <source>Move Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone verschieben</translation>
     </message>
     <message>
         <source>Change Wall Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandhöhe ändern</translation>
     </message>
     <message>
         <source>Change Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone ändern</translation>
     </message>
 </context>
 <context>
     <name>DesktopPrompts</name>
     <message>
         <source>Type a height above 0 and at most %L1, or nothing for a wall of full height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Höhe über 0 und höchstens %L1 ein oder nichts für eine volle Wand.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished">&amp;Name:</translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>Required level</source>
-        <translation type="unfinished"></translation>
+        <translation>Geforderte Stufe</translation>
     </message>
     <message>
         <source>Required &amp;level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geforderte &amp;Stufe:</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Zone Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Zone</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbe:</translation>
     </message>
 </context>
 <context>
@@ -491,43 +491,43 @@
     </message>
     <message>
         <source>%1 must have from %L2 to %L3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss %L2 bis %L3 Punkte haben</translation>
     </message>
     <message>
         <source>point %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt %1 von %2</translation>
     </message>
     <message>
         <source>%1 must be a pair of numbers [x, y]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 muss ein Zahlenpaar [x, y] sein</translation>
     </message>
     <message>
         <source>wall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand %1</translation>
     </message>
     <message>
         <source>zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
     <message>
         <source>%1 is not a level of the profile “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Stufe des Profils „%2“</translation>
     </message>
     <message>
         <source>%1 is not a colour written #rrggbb</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Farbe in der Form #rrggbb</translation>
     </message>
     <message>
         <source>the outline of zone %1 crosses or doubles back on itself, or encloses no area</source>
-        <translation type="unfinished"></translation>
+        <translation>der Umriss von Zone %1 kreuzt sich selbst oder läuft auf sich zurück oder umschließt keine Fläche</translation>
     </message>
     <message>
         <source>the site has more than %L1 walls</source>
-        <translation type="unfinished"></translation>
+        <translation>der Standort hat mehr als %L1 Wände</translation>
     </message>
     <message>
         <source>the site has more than %L1 zones</source>
-        <translation type="unfinished"></translation>
+        <translation>der Standort hat mehr als %L1 Zonen</translation>
     </message>
 </context>
 <context>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished">Zonen</translation>
+        <translation>Zonen</translation>
     </message>
 </context>
 <context>
@@ -712,11 +712,11 @@
     </message>
     <message>
         <source>Inspect</source>
-        <translation>Inspizieren</translation>
+        <translation>Überprüfen</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation>Übersicht</translation>
+        <translation>Überblick</translation>
     </message>
     <message>
         <source>Outline</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>Scrutinise</source>
-        <translation>Genau prüfen</translation>
+        <translation>Untersuchen</translation>
     </message>
     <message>
         <source>Monitoring</source>
@@ -787,15 +787,15 @@
     <name>zorvane::CoverageLegend</name>
     <message>
         <source>Coverage map legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende der Abdeckungskarte</translation>
     </message>
     <message>
         <source>Each point of the plan has the colour of the best level a camera reaches there: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Punkt des Plans hat die Farbe der besten Stufe, die eine Kamera dort erreicht: %1.</translation>
     </message>
     <message>
         <source>Best level reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste erreichte Stufe</translation>
     </message>
 </context>
 <context>
@@ -1119,7 +1119,7 @@
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
 </context>
 <context>
@@ -1514,118 +1514,118 @@ Plant, wo Videoüberwachungskameras an einem Standort stehen und was jede sieht.
     </message>
     <message>
         <source>Click the wall&apos;s corners on the plan (Enter or a double-click: done; Backspace: take back a corner; Alt: no snapping; Esc: cancel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie im Plan nacheinander auf die Ecken der Wand (Eingabe oder Doppelklick: fertig; Rücktaste: letzte Ecke zurücknehmen; Alt: kein Einrasten; Esc: abbrechen).</translation>
     </message>
     <message>
         <source>Click the zone&apos;s corners on the plan (Enter or a double-click: close it; Backspace: take back a corner; Alt: no snapping; Esc: cancel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie im Plan nacheinander auf die Ecken der Zone (Eingabe oder Doppelklick: Zone schließen; Rücktaste: letzte Ecke zurücknehmen; Alt: kein Einrasten; Esc: abbrechen).</translation>
     </message>
     <message>
         <source>Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Zei&amp;chnen</translation>
     </message>
     <message>
         <source>D&amp;elete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Draw &amp;Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wand zeichnen</translation>
     </message>
     <message>
         <source>Draw &amp;Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zone zeichnen</translation>
     </message>
     <message>
         <source>Wall &amp;Height...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand&amp;höhe...</translation>
     </message>
     <message>
         <source>Zone &amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonen&amp;eigenschaften...</translation>
     </message>
     <message>
         <source>Draw Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand zeichnen</translation>
     </message>
     <message>
         <source>A site holds at most %L1 walls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Standort fasst höchstens %L1 Wände.</translation>
     </message>
     <message>
         <source>Draw Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone zeichnen</translation>
     </message>
     <message>
         <source>A site holds at most %L1 zones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Standort fasst höchstens %L1 Zonen.</translation>
     </message>
     <message>
         <source>A zone&apos;s outline must enclose an area and must not cross or double back on itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Umriss einer Zone muss eine Fläche umschließen und darf sich nicht selbst kreuzen oder auf sich zurücklaufen.</translation>
     </message>
     <message>
         <source>Wall Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandhöhe</translation>
     </message>
     <message>
         <source>How high is the wall or obstacle (%1)? Leave it empty for a wall of full height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie hoch ist die Wand oder das Hindernis (%1)? Lassen Sie das Feld leer für eine volle Wand.</translation>
     </message>
     <message>
         <source>Zone Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoneneigenschaften</translation>
     </message>
 </context>
 <context>
     <name>zorvane::ZonesModel</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>The check cannot take this zone: its outline crosses itself or encloses no area, or the profile has no such level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung kann diese Zone nicht berücksichtigen: Ihr Umriss kreuzt sich selbst oder umschließt keine Fläche, oder das Profil hat diese Stufe nicht.</translation>
     </message>
     <message>
         <source>A part of a camera&apos;s view could not be worked out and counts as not covered: the zone is covered at least this much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Teil des Sichtbereichs einer Kamera ließ sich nicht berechnen und gilt als nicht abgedeckt: Die Zone ist mindestens zu diesem Anteil abgedeckt.</translation>
     </message>
     <message>
         <source>Not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geprüft</translation>
     </message>
     <message>
         <source>at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mindestens %1</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfüllt</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erfüllt</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>Required Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Geforderte Stufe</translation>
     </message>
     <message>
         <source>Covered</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgedeckt</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameras</translation>
     </message>
 </context>
 <context>
