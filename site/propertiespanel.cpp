@@ -240,7 +240,7 @@ void PropertiesPanel::retranslate() {
         {lensForm_, sensor_, tr("&Sensor:"), tr("Sensor format")},
         {lensForm_, sensorWidth_, tr("Sensor &width:"), tr("Sensor width")},
         {lensForm_, sensorHeight_, tr("Sensor he&ight:"), tr("Sensor height")},
-        {lensForm_, resolutionWidth_, tr("&Resolution:"), tr("Resolution width in pixels")},
+        {lensForm_, resolutionWidth_, tr("Resol&ution:"), tr("Resolution width in pixels")},
         {lensForm_, resolutionHeight_, tr("by:"), tr("Resolution height in pixels")},
         {lensForm_, lens_, tr("&Lens:"), tr("Lens type")},
         {lensForm_, focal_, tr("Fo&cal length:"), tr("Focal length")},

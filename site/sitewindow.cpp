@@ -407,7 +407,7 @@ void SiteWindow::retranslate() {
     editMenu_->setTitle(tr("&Edit"));
     // Every letter of the word is another command's key already, in the menu bar or the
     // panel.
-    drawMenu_->setTitle(tr("Draw"));
+    drawMenu_->setTitle(tr("D&raw"));
     viewMenu_->setTitle(tr("&View"));
     unitsMenu_->setTitle(tr("&Units"));
     profileMenu_->setTitle(tr("P&rofile"));

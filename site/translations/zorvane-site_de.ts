@@ -873,7 +873,7 @@
         <translation>Sensorhöhe</translation>
     </message>
     <message>
-        <source>&amp;Resolution:</source>
+        <source>Resol&amp;ution:</source>
         <translation>A&amp;uflösung:</translation>
     </message>
     <message>
@@ -1521,7 +1521,7 @@ Plant, wo Videoüberwachungskameras an einem Standort stehen und was jede sieht.
         <translation>Klicken Sie im Plan nacheinander auf die Ecken der Zone (Eingabe oder Doppelklick: Zone schließen; Rücktaste: letzte Ecke zurücknehmen; Alt: kein Einrasten; Esc: abbrechen).</translation>
     </message>
     <message>
-        <source>Draw</source>
+        <source>D&amp;raw</source>
         <translation>Zei&amp;chnen</translation>
     </message>
     <message>

@@ -877,7 +877,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Resolution:</source>
+        <source>Resol&amp;ution:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1512,7 +1512,7 @@ Plans where CCTV cameras stand on a site and what each one sees.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Draw</source>
+        <source>D&amp;raw</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

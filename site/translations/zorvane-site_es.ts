@@ -873,7 +873,7 @@
         <translation>Alto del sensor</translation>
     </message>
     <message>
-        <source>&amp;Resolution:</source>
+        <source>Resol&amp;ution:</source>
         <translation>&amp;Resolución:</translation>
     </message>
     <message>
@@ -1521,7 +1521,7 @@ Planifica dónde se colocan las cámaras de CCTV en un emplazamiento y lo que ve
         <translation>Haga clic en los vértices de la zona en el plano (Intro o doble clic: cerrarla; Retroceso: quitar un vértice; Alt: sin ajuste; Esc: cancelar).</translation>
     </message>
     <message>
-        <source>Draw</source>
+        <source>D&amp;raw</source>
         <translation>&amp;Dibujar</translation>
     </message>
     <message>

@@ -854,7 +854,7 @@
     </message>
     <message>
         <source>&amp;Sensor:</source>
-        <translation>&amp;Capteur :</translation>
+        <translation>Ca&amp;pteur :</translation>
     </message>
     <message>
         <source>Sensor format</source>
@@ -873,7 +873,7 @@
         <translation>Hauteur du capteur</translation>
     </message>
     <message>
-        <source>&amp;Resolution:</source>
+        <source>Resol&amp;ution:</source>
         <translation>&amp;Résolution :</translation>
     </message>
     <message>
@@ -918,7 +918,7 @@
     </message>
     <message>
         <source>&amp;Tilt:</source>
-        <translation>Inclinai&amp;son :</translation>
+        <translation>In&amp;clinaison :</translation>
     </message>
     <message>
         <source>Tilt, degrees below the horizontal</source>
@@ -1521,8 +1521,8 @@ Planifie l&apos;emplacement des caméras de vidéosurveillance sur un site et ce
         <translation>Cliquez sur le plan pour placer les sommets de la zone (Entrée ou double-clic : la fermer ; Retour arrière : retirer un sommet ; Alt : sans accrochage ; Échap : annuler).</translation>
     </message>
     <message>
-        <source>Draw</source>
-        <translation>Dessin</translation>
+        <source>D&amp;raw</source>
+        <translation>De&amp;ssin</translation>
     </message>
     <message>
         <source>D&amp;elete</source>

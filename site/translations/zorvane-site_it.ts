@@ -873,7 +873,7 @@
         <translation>Altezza del sensore</translation>
     </message>
     <message>
-        <source>&amp;Resolution:</source>
+        <source>Resol&amp;ution:</source>
         <translation>&amp;Risoluzione:</translation>
     </message>
     <message>
@@ -1172,7 +1172,7 @@ Pianifica dove collocare le telecamere TVCC in un sito e cosa vede ciascuna.</tr
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aiuto</translation>
+        <translation>Ai&amp;uto</translation>
     </message>
     <message>
         <source>&amp;New Site</source>
@@ -1521,8 +1521,8 @@ Pianifica dove collocare le telecamere TVCC in un sito e cosa vede ciascuna.</tr
         <translation>Fare clic sui vertici della zona nella pianta (Invio o doppio clic: chiudi la zona; Backspace: togli l&apos;ultimo vertice; Alt: nessun aggancio; Esc: annulla).</translation>
     </message>
     <message>
-        <source>Draw</source>
-        <translation>Disegna</translation>
+        <source>D&amp;raw</source>
+        <translation>Disegn&amp;a</translation>
     </message>
     <message>
         <source>D&amp;elete</source>

@@ -873,7 +873,7 @@
         <translation>Altura do sensor</translation>
     </message>
     <message>
-        <source>&amp;Resolution:</source>
+        <source>Resol&amp;ution:</source>
         <translation>&amp;Resolução:</translation>
     </message>
     <message>
@@ -1521,7 +1521,7 @@ Planeja onde ficam as câmeras de CCTV em um local e o que cada uma vê.</transl
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Draw</source>
+        <source>D&amp;raw</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
