@@ -171,70 +171,70 @@
     </message>
     <message>
         <source>Draw Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar parede</translation>
     </message>
     <message>
         <source>Draw Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar zona</translation>
     </message>
     <message>
         <source>Delete Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir parede</translation>
     </message>
     <message>
         <source>Delete Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir zona</translation>
     </message>
     <message>
         <source>Move Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover parede</translation>
     </message>
     <message>
         <source>Move Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover zona</translation>
     </message>
     <message>
         <source>Change Wall Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar a altura da parede</translation>
     </message>
     <message>
         <source>Change Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar zona</translation>
     </message>
 </context>
 <context>
     <name>DesktopPrompts</name>
     <message>
         <source>Type a height above 0 and at most %L1, or nothing for a wall of full height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma altura maior que 0 e de no máximo %L1, ou nada para uma parede de altura total.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished">&amp;Nome:</translation>
+        <translation>&amp;Nome:</translation>
     </message>
     <message>
         <source>Required level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível exigido</translation>
     </message>
     <message>
         <source>Required &amp;level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível &amp;exigido:</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Zone Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor da zona</translation>
     </message>
     <message>
         <source>&amp;Colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cor:</translation>
     </message>
 </context>
 <context>
@@ -491,43 +491,43 @@
     </message>
     <message>
         <source>%1 must have from %L2 to %L3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve ter de %L2 a %L3 pontos</translation>
     </message>
     <message>
         <source>point %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o ponto %1 de %2</translation>
     </message>
     <message>
         <source>%1 must be a pair of numbers [x, y]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deve ser um par de números [x, y]</translation>
     </message>
     <message>
         <source>wall %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a parede %1</translation>
     </message>
     <message>
         <source>zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a zona %1</translation>
     </message>
     <message>
         <source>%1 is not a level of the profile “%2”</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um nível do perfil “%2”</translation>
     </message>
     <message>
         <source>%1 is not a colour written #rrggbb</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma cor escrita como #rrggbb</translation>
     </message>
     <message>
         <source>the outline of zone %1 crosses or doubles back on itself, or encloses no area</source>
-        <translation type="unfinished"></translation>
+        <translation>o contorno da zona %1 cruza a si mesmo ou volta sobre si mesmo, ou não delimita nenhuma área</translation>
     </message>
     <message>
         <source>the site has more than %L1 walls</source>
-        <translation type="unfinished"></translation>
+        <translation>o local tem mais de %L1 paredes</translation>
     </message>
     <message>
         <source>the site has more than %L1 zones</source>
-        <translation type="unfinished"></translation>
+        <translation>o local tem mais de %L1 zonas</translation>
     </message>
 </context>
 <context>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>Zones</source>
-        <translation type="unfinished">Zonas</translation>
+        <translation>Zonas</translation>
     </message>
 </context>
 <context>
@@ -787,15 +787,15 @@
     <name>zorvane::CoverageLegend</name>
     <message>
         <source>Coverage map legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda do mapa de cobertura</translation>
     </message>
     <message>
         <source>Each point of the plan has the colour of the best level a camera reaches there: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada ponto da planta tem a cor do melhor nível que uma câmera atinge ali: %1.</translation>
     </message>
     <message>
         <source>Best level reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor nível atingido</translation>
     </message>
 </context>
 <context>
@@ -1119,7 +1119,7 @@
     </message>
     <message>
         <source>Zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona %1</translation>
     </message>
 </context>
 <context>
@@ -1514,118 +1514,118 @@ Planeja onde ficam as câmeras de CCTV em um local e o que cada uma vê.</transl
     </message>
     <message>
         <source>Click the wall&apos;s corners on the plan (Enter or a double-click: done; Backspace: take back a corner; Alt: no snapping; Esc: cancel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique nos vértices da parede na planta (Enter ou clique duplo: concluir; Backspace: desfazer o último vértice; Alt: sem encaixe; Esc: cancelar).</translation>
     </message>
     <message>
         <source>Click the zone&apos;s corners on the plan (Enter or a double-click: close it; Backspace: take back a corner; Alt: no snapping; Esc: cancel).</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique nos vértices da zona na planta (Enter ou clique duplo: fechar a zona; Backspace: desfazer o último vértice; Alt: sem encaixe; Esc: cancelar).</translation>
     </message>
     <message>
         <source>D&amp;raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Desen&amp;har</translation>
     </message>
     <message>
         <source>D&amp;elete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir</translation>
     </message>
     <message>
         <source>Draw &amp;Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar &amp;parede</translation>
     </message>
     <message>
         <source>Draw &amp;Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar &amp;zona</translation>
     </message>
     <message>
         <source>Wall &amp;Height...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Altura da parede...</translation>
     </message>
     <message>
         <source>Zone &amp;Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ropriedades da zona...</translation>
     </message>
     <message>
         <source>Draw Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar parede</translation>
     </message>
     <message>
         <source>A site holds at most %L1 walls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um local comporta no máximo %L1 paredes.</translation>
     </message>
     <message>
         <source>Draw Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhar zona</translation>
     </message>
     <message>
         <source>A site holds at most %L1 zones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um local comporta no máximo %L1 zonas.</translation>
     </message>
     <message>
         <source>A zone&apos;s outline must enclose an area and must not cross or double back on itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>O contorno de uma zona deve delimitar uma área e não pode cruzar a si mesmo nem voltar sobre si mesmo.</translation>
     </message>
     <message>
         <source>Wall Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da parede</translation>
     </message>
     <message>
         <source>How high is the wall or obstacle (%1)? Leave it empty for a wall of full height.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual é a altura da parede ou do obstáculo (%1)? Deixe o campo vazio para uma parede de altura total.</translation>
     </message>
     <message>
         <source>Zone Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades da zona</translation>
     </message>
 </context>
 <context>
     <name>zorvane::ZonesModel</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>The check cannot take this zone: its outline crosses itself or encloses no area, or the profile has no such level.</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificação não pode avaliar esta zona: o contorno dela cruza a si mesmo ou não delimita nenhuma área, ou o perfil não tem esse nível.</translation>
     </message>
     <message>
         <source>A part of a camera&apos;s view could not be worked out and counts as not covered: the zone is covered at least this much.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma parte da vista de uma câmera não pôde ser calculada e conta como não coberta: a zona tem pelo menos esta cobertura.</translation>
     </message>
     <message>
         <source>Not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Não verificada</translation>
     </message>
     <message>
         <source>at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>pelo menos %1</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprovada</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprovada</translation>
     </message>
     <message>
         <source>Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona</translation>
     </message>
     <message>
         <source>Required Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível exigido</translation>
     </message>
     <message>
         <source>Covered</source>
-        <translation type="unfinished"></translation>
+        <translation>Cobertura</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado</translation>
     </message>
     <message>
         <source>Cameras</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmeras</translation>
     </message>
 </context>
 <context>
