@@ -386,7 +386,7 @@ void PropertiesPanel::refreshResults() {
     for (std::size_t i = 0; i < levels; ++i) {
         const site::Level& level = profile.levels[i];
         levelNames_[qsizetype(i)]->setText(
-            QStringLiteral("%1 (≥ %2):")
+            tr("%1 (≥ %2):", "a density level's name and its threshold, as a label")
                 .arg(SiteTexts::levelName(level),
                      SiteTexts::threshold(level.threshold, profile.kind, locale)));
         const site::Band* band = nullptr;

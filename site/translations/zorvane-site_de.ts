@@ -1008,6 +1008,11 @@
         <source>Target hei&amp;ght:</source>
         <translation>Z&amp;ielhöhe:</translation>
     </message>
+    <message>
+        <source>%1 (≥ %2):</source>
+        <comment>a density level&apos;s name and its threshold, as a label</comment>
+        <translation>%1 (≥ %2):</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ScheduleModel</name>
@@ -1575,6 +1580,10 @@ Plant, wo Videoüberwachungskameras an einem Standort stehen und was jede sieht.
     <message>
         <source>Zone Properties</source>
         <translation>Zoneneigenschaften</translation>
+    </message>
+    <message>
+        <source>At this scale part of the site would lie more than %L1 km from the plan&apos;s corner, beyond what a site file holds. The scale is unchanged.</source>
+        <translation>Bei diesem Maßstab läge ein Teil des Standorts mehr als %L1 km von der Ecke des Plans entfernt, mehr als eine Standortdatei fassen kann. Der Maßstab bleibt unverändert.</translation>
     </message>
 </context>
 <context>

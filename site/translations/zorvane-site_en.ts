@@ -1008,6 +1008,11 @@
         <source>not reached</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (≥ %2):</source>
+        <comment>a density level&apos;s name and its threshold, as a label</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ScheduleModel</name>
@@ -1565,6 +1570,10 @@ Plans where CCTV cameras stand on a site and what each one sees.</source>
     </message>
     <message>
         <source>Zone Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At this scale part of the site would lie more than %L1 km from the plan&apos;s corner, beyond what a site file holds. The scale is unchanged.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

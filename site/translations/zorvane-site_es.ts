@@ -1008,6 +1008,11 @@
         <source>Target hei&amp;ght:</source>
         <translation>A&amp;ltura del objeto:</translation>
     </message>
+    <message>
+        <source>%1 (≥ %2):</source>
+        <comment>a density level&apos;s name and its threshold, as a label</comment>
+        <translation>%1 (≥ %2):</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ScheduleModel</name>
@@ -1575,6 +1580,10 @@ Planifica dónde se colocan las cámaras de CCTV en un emplazamiento y lo que ve
     <message>
         <source>Zone Properties</source>
         <translation>Propiedades de la zona</translation>
+    </message>
+    <message>
+        <source>At this scale part of the site would lie more than %L1 km from the plan&apos;s corner, beyond what a site file holds. The scale is unchanged.</source>
+        <translation>Con esta escala, parte del emplazamiento quedaría a más de %L1 km de la esquina del plano, más allá de lo que admite un archivo de emplazamiento. La escala no se ha cambiado.</translation>
     </message>
 </context>
 <context>

@@ -1008,6 +1008,11 @@
         <source>Target hei&amp;ght:</source>
         <translation>Hau&amp;teur de la cible :</translation>
     </message>
+    <message>
+        <source>%1 (≥ %2):</source>
+        <comment>a density level&apos;s name and its threshold, as a label</comment>
+        <translation>%1 (≥ %2) :</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ScheduleModel</name>
@@ -1576,12 +1581,16 @@ Planifie l&apos;emplacement des caméras de vidéosurveillance sur un site et ce
         <source>Zone Properties</source>
         <translation>Propriétés de la zone</translation>
     </message>
+    <message>
+        <source>At this scale part of the site would lie more than %L1 km from the plan&apos;s corner, beyond what a site file holds. The scale is unchanged.</source>
+        <translation>À cette échelle, une partie du site se trouverait à plus de %L1 km de l&apos;angle du plan, au-delà de ce qu&apos;un fichier de site peut contenir. L&apos;échelle n&apos;a pas été modifiée.</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ZonesModel</name>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>The check cannot take this zone: its outline crosses itself or encloses no area, or the profile has no such level.</source>

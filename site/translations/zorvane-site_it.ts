@@ -1008,6 +1008,11 @@
         <source>Target hei&amp;ght:</source>
         <translation>Alt&amp;ezza del bersaglio:</translation>
     </message>
+    <message>
+        <source>%1 (≥ %2):</source>
+        <comment>a density level&apos;s name and its threshold, as a label</comment>
+        <translation>%1 (≥ %2):</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ScheduleModel</name>
@@ -1575,6 +1580,10 @@ Pianifica dove collocare le telecamere TVCC in un sito e cosa vede ciascuna.</tr
     <message>
         <source>Zone Properties</source>
         <translation>Proprietà della zona</translation>
+    </message>
+    <message>
+        <source>At this scale part of the site would lie more than %L1 km from the plan&apos;s corner, beyond what a site file holds. The scale is unchanged.</source>
+        <translation>Con questa scala parte del sito si troverebbe a più di %L1 km dall&apos;angolo della pianta, oltre quanto un file di sito può contenere. La scala non è stata modificata.</translation>
     </message>
 </context>
 <context>

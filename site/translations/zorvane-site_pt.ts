@@ -1008,6 +1008,11 @@
         <source>Target hei&amp;ght:</source>
         <translation>Altura d&amp;o alvo:</translation>
     </message>
+    <message>
+        <source>%1 (≥ %2):</source>
+        <comment>a density level&apos;s name and its threshold, as a label</comment>
+        <translation>%1 (≥ %2):</translation>
+    </message>
 </context>
 <context>
     <name>zorvane::ScheduleModel</name>
@@ -1575,6 +1580,10 @@ Planeja onde ficam as câmeras de CCTV em um local e o que cada uma vê.</transl
     <message>
         <source>Zone Properties</source>
         <translation>Propriedades da zona</translation>
+    </message>
+    <message>
+        <source>At this scale part of the site would lie more than %L1 km from the plan&apos;s corner, beyond what a site file holds. The scale is unchanged.</source>
+        <translation>Nesta escala, parte do local ficaria a mais de %L1 km do canto da planta, além do que um arquivo de local comporta. A escala não foi alterada.</translation>
     </message>
 </context>
 <context>
