@@ -274,6 +274,20 @@ QString mappedLevel(const QString& key, const site::Profile& from, const site::P
     if (to.levels.empty() || levelIndex(to, key))
         return key;
     if (const auto old = levelIndex(from, key)) {
+        if (from.kind != to.kind) {
+            // Pixels per metre and shares of the picture cannot be compared: the same grade
+            // where both ladders name it (Detect and Detection share their stem), else the
+            // same place on the ladder, taken upwards.
+            const std::string& stem = from.levels[*old].key.substr(0, 5);
+            for (const site::Level& level : to.levels) {
+                if (stem.size() == 5 && level.key.compare(0, 5, stem) == 0)
+                    return QString::fromStdString(level.key);
+            }
+            const double place =
+                from.levels.size() > 1 ? double(*old) / double(from.levels.size() - 1) : 1.0;
+            const auto index = std::size_t(std::ceil(place * double(to.levels.size() - 1) - 1e-9));
+            return QString::fromStdString(to.levels[std::min(index, to.levels.size() - 1)].key);
+        }
         // Levels come lowest threshold first.
         for (const site::Level& level : to.levels) {
             if (level.threshold >= from.levels[*old].threshold)

@@ -410,6 +410,33 @@ private slots:
         f->trigger("redoAction");
         QCOMPARE(f->zones()[2].level, QStringLiteral("scrutinise"));
     }
+
+    // Pixels per metre and shares of the picture height cannot be compared: a grade both
+    // ladders name keeps its name, another takes the same place on the ladder, upwards.
+    void profileOfAnotherKindKeepsTheGrade() {
+        Project project = shapes();
+        SiteZone zone = project.zones[0];
+        project.zones.clear();
+        for (const char* level : {"monitor", "detect", "observe", "identify", "inspect"}) {
+            zone.level = QString::fromLatin1(level);
+            project.zones.append(zone);
+        }
+        auto f = withSite(project);
+        DialogGuard guard;
+        f->trigger("profileAction_screen-height");
+        QStringList levels;
+        for (const SiteZone& z : f->zones())
+            levels.append(z.level);
+        QCOMPARE(levels, (QStringList{u"monitoring"_qs, u"detection"_qs, u"recognition"_qs,
+                                      u"identification"_qs, u"identification"_qs}));
+        f->trigger("profileAction_iec62676-2025");
+        levels.clear();
+        for (const SiteZone& z : f->zones())
+            levels.append(z.level);
+        // Shares of 0, 1/3, 2/3, 1 and 1 of the way up seven levels.
+        QCOMPARE(levels, (QStringList{u"overview"_qs, u"discern"_qs, u"characterise"_qs,
+                                      u"scrutinise"_qs, u"scrutinise"_qs}));
+    }
 };
 
 QTEST_MAIN(TestSiteWalls)
