@@ -84,6 +84,13 @@ SiteWindow::SiteWindow(SiteSettings& settings, Prompts& prompts, HelpLauncher& h
     connect(&document_, &SiteDocument::projectReset, this, [this] {
         updateTitle();
         updateActions();
+        // A site with zones is checked: its answer comes to the front.
+        if (!document_.zoneIds().isEmpty())
+            zonesDock_->raise();
+    });
+    connect(&document_, &SiteDocument::zoneInserted, this, [this] {
+        if (document_.zoneIds().size() == 1)
+            zonesDock_->raise();
     });
     connect(&scene_, &PlanScene::selectedCameraChanged, this, &SiteWindow::updateActions);
     connect(&scene_, &PlanScene::selectedWallChanged, this, &SiteWindow::updateActions);

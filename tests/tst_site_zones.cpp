@@ -14,6 +14,7 @@
 #include <QDockWidget>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -91,6 +92,13 @@ private slots:
     void dockShowsTheCheck() {
         Window w(dir_.path());
         QVERIFY(w.window->findChild<QDockWidget*>(QStringLiteral("zonesDock")));
+        // A site with zones opens with their answer in front of the schedule.
+        QString front;
+        for (const QTabBar* tabs : w.window->findChildren<QTabBar*>()) {
+            if (tabs->count() == 2)
+                front = tabs->tabText(tabs->currentIndex());
+        }
+        QCOMPARE(front, QStringLiteral("Zones"));
         const QAbstractItemModel* zones = w.zones()->model();
         QCOMPARE(zones->rowCount(), 1);
         QStringList header;
