@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <limits>
+#include <utility>
+
 namespace zorvane {
 
 namespace {
@@ -296,6 +299,27 @@ QTransform DrawingPainter::fitting(const site::Drawing& drawing, const QRectF& a
                       dy + drawing.max.y * scale * yScale);
 }
 
+std::pair<double, double> DrawingPainter::labelsReach(const site::Drawing& drawing,
+                                                      const QTransform& toDevice, double unit,
+                                                      const QFont& base) {
+    double leftmost = std::numeric_limits<double>::infinity();
+    double rightmost = -leftmost;
+    for (const site::Label& label : drawing.labels) {
+        QFont f = base;
+        f.setPixelSize(std::max(1, qRound((label.small ? kSmallText : kBodyText) * unit)));
+        f.setStyleStrategy(QFont::PreferNoShaping);
+        const double width = QFontMetricsF(f).horizontalAdvance(text(label.text));
+        double x = toDevice.map(QPointF(label.at.x, label.at.y)).x();
+        if (label.align == site::Label::Align::Middle)
+            x -= width / 2;
+        else if (label.align == site::Label::Align::End)
+            x -= width;
+        leftmost = std::min(leftmost, x);
+        rightmost = std::max(rightmost, x + width);
+    }
+    return {leftmost, rightmost};
+}
+
 void DrawingPainter::paintFitted(QPainter& painter, const site::Drawing& drawing,
                                  const QRectF& area, double unit, bool title) {
     const double margin = kMargin * unit;
@@ -317,7 +341,22 @@ void DrawingPainter::paintFitted(QPainter& painter, const site::Drawing& drawing
                          QFontMetricsF(f).elidedText(text(drawing.title), Qt::ElideRight, room));
     }
     painter.restore();
-    const QTransform toDevice = fitting(drawing, picture);
+    // The labels' texts may reach beyond the drawing's own extent (a height written left of
+    // the mast, an edge's name at the far end): the drawing shrinks until they fit the area.
+    QRectF room = picture;
+    QTransform toDevice = fitting(drawing, room);
+    for (int pass = 0; pass < 4; ++pass) {
+        const auto [leftmost, rightmost] = labelsReach(drawing, toDevice, unit, painter.font());
+        const double pad = 2 * unit;
+        const double over = std::max(0.0, area.left() + pad - leftmost);
+        const double under = std::max(0.0, rightmost - (area.right() - pad));
+        if (over < 0.5 && under < 0.5)
+            break;
+        room.adjust(over, 0, -under, 0);
+        if (room.width() <= picture.width() / 4)
+            break;
+        toDevice = fitting(drawing, room);
+    }
     // The drawing's own area, as fitted: the scale bar and the legend go under it.
     const double bottom = toDevice.map(QPointF(0, drawing.min.y)).y();
     const double left = toDevice.map(QPointF(drawing.min.x, 0)).x();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "model/drawing.hpp"
 
 #include <QColor>
@@ -55,6 +57,11 @@ public:
     // scale bar at the lower left of the picture, as the SVG writer lays it out.
     static void paintFitted(QPainter& painter, const site::Drawing& drawing, const QRectF& area,
                             double unit = 1.0, bool title = true);
+    // How far left and right the labels' texts reach, in device pixels, as `toDevice` places
+    // the drawing.
+    static std::pair<double, double> labelsReach(const site::Drawing& drawing,
+                                                 const QTransform& toDevice, double unit,
+                                                 const QFont& base);
     // The transform that fits drawing metres (y up) into `area`, keeping their shape.
     static QTransform fitting(const site::Drawing& drawing, const QRectF& area);
     // The height the legend of `entries` takes at `unit`.
