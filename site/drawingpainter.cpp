@@ -352,9 +352,12 @@ void DrawingPainter::paintFitted(QPainter& painter, const site::Drawing& drawing
         const double under = std::max(0.0, rightmost - (area.right() - pad));
         if (over < 0.5 && under < 0.5)
             break;
-        room.adjust(over, 0, -under, 0);
-        if (room.width() <= picture.width() / 4)
+        // A drawing never shrinks below a quarter of its place for its labels' sake.
+        const double spare = room.width() - picture.width() / 4;
+        if (spare <= 0)
             break;
+        const double cut = std::min(1.0, spare / (over + under));
+        room.adjust(over * cut, 0, -under * cut, 0);
         toDevice = fitting(drawing, room);
     }
     // The drawing's own area, as fitted: the scale bar and the legend go under it.

@@ -9,6 +9,7 @@
 #include "support/sitewindow.hpp"
 
 #include "site/projectfile.hpp"
+#include "site/sideview.hpp"
 #include "site/sitesettings.hpp"
 #include "site/sitewindow.hpp"
 
@@ -307,6 +308,42 @@ private slots:
         // None of it is an edit of the site.
         QCOMPARE(f.window->findChild<QAction*>(u"undoAction"_qs)->text(),
                  QStringLiteral("&Undo Change the plan picture"));
+    }
+
+    // A drawing's labels may reach past its own extent (the mast's height written left of
+    // the mast, the far edge's name after it): the side view shrinks the drawing so that no
+    // text is cut at the panel's edge.
+    void sideViewKeepsItsLabelsInside() {
+        site::Drawing drawing;
+        drawing.min = {0, 0};
+        drawing.max = {20, 4};
+        const auto label = [](double x, double y, site::Label::Align align, const char* text) {
+            site::Label l;
+            l.at = {x, y};
+            l.align = align;
+            l.text = text;
+            return l;
+        };
+        drawing.labels = {label(0, 4, site::Label::Align::End, "3.50 m"),
+                          label(20, 0, site::Label::Align::Start, "limite éloignée 17.0 m")};
+        SideView view;
+        view.resize(300, 220);
+        view.setDrawing(drawing);
+        const QImage image = view.grab().toImage();
+        const auto inked = [&image](int x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (qGray(image.pixel(x, y)) < 160)
+                    return true;
+            }
+            return false;
+        };
+        for (int x : {0, 1, image.width() - 2, image.width() - 1})
+            QVERIFY2(!inked(x), qPrintable(QStringLiteral("text cut at column %1").arg(x)));
+        // Both texts are painted, nearer the middle.
+        int inkedColumns = 0;
+        for (int x = 0; x < image.width(); ++x)
+            inkedColumns += inked(x) ? 1 : 0;
+        QVERIFY(inkedColumns > 100);
     }
 };
 
