@@ -152,11 +152,27 @@ DrawingPainter::DrawingPainter(QPainter& painter, const QTransform& toDevice, do
     : painter_(painter), toDevice_(toDevice), unit_(unit) {}
 
 QFont DrawingPainter::font(bool small) const {
-    QFont font = painter_.font();
-    font.setPixelSize(std::max(1, qRound((small ? kSmallText : kBodyText) * unit_)));
+    return textFont(painter_.font(), small, unit_);
+}
+
+QFont DrawingPainter::textFont(QFont font, bool small, double unit) {
+    font.setPixelSize(std::max(1, qRound((small ? kSmallText : kBodyText) * unit)));
     // No ligatures: the texts of a drawing in a PDF are found by searching for them.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
+}
+
+std::pair<double, double> DrawingPainter::textSpan(const site::Label& label, const QFont& font) {
+    const double width = QFontMetricsF(font).horizontalAdvance(text(label.text));
+    switch (label.align) {
+    case site::Label::Align::Middle:
+        return {-width / 2, width};
+    case site::Label::Align::End:
+        return {-width, width};
+    case site::Label::Align::Start:
+        break;
+    }
+    return {0, width};
 }
 
 void DrawingPainter::shapes(const std::vector<site::Shape>& shapes, const QRectF& shown) const {
@@ -215,14 +231,8 @@ void DrawingPainter::labels(const site::Drawing& drawing) const {
     for (const site::Label& label : drawing.labels) {
         const QFont f = font(label.small);
         const double size = (label.small ? kSmallText : kBodyText) * unit_;
-        const QString t = text(label.text);
         const QPointF at = toDevice_.map(QPointF(label.at.x, label.at.y));
-        const double width = QFontMetricsF(f).horizontalAdvance(t);
-        double x = at.x();
-        if (label.align == site::Label::Align::Middle)
-            x -= width / 2;
-        else if (label.align == site::Label::Align::End)
-            x -= width;
+        const double x = at.x() + textSpan(label, f).first;
         double y = at.y(); // the baseline
         switch (label.baseline) {
         case site::Label::Baseline::Above:
@@ -237,7 +247,7 @@ void DrawingPainter::labels(const site::Drawing& drawing) const {
         }
         painter_.setFont(f);
         painter_.setPen(toQColor(label.colour));
-        painter_.drawText(QPointF(x, y), t);
+        painter_.drawText(QPointF(x, y), text(label.text));
     }
     painter_.restore();
 }
@@ -299,27 +309,6 @@ QTransform DrawingPainter::fitting(const site::Drawing& drawing, const QRectF& a
                       dy + drawing.max.y * scale * yScale);
 }
 
-std::pair<double, double> DrawingPainter::labelsReach(const site::Drawing& drawing,
-                                                      const QTransform& toDevice, double unit,
-                                                      const QFont& base) {
-    double leftmost = std::numeric_limits<double>::infinity();
-    double rightmost = -leftmost;
-    for (const site::Label& label : drawing.labels) {
-        QFont f = base;
-        f.setPixelSize(std::max(1, qRound((label.small ? kSmallText : kBodyText) * unit)));
-        f.setStyleStrategy(QFont::PreferNoShaping);
-        const double width = QFontMetricsF(f).horizontalAdvance(text(label.text));
-        double x = toDevice.map(QPointF(label.at.x, label.at.y)).x();
-        if (label.align == site::Label::Align::Middle)
-            x -= width / 2;
-        else if (label.align == site::Label::Align::End)
-            x -= width;
-        leftmost = std::min(leftmost, x);
-        rightmost = std::max(rightmost, x + width);
-    }
-    return {leftmost, rightmost};
-}
-
 void DrawingPainter::paintFitted(QPainter& painter, const site::Drawing& drawing,
                                  const QRectF& area, double unit, bool title) {
     const double margin = kMargin * unit;
@@ -343,10 +332,21 @@ void DrawingPainter::paintFitted(QPainter& painter, const site::Drawing& drawing
     painter.restore();
     // The labels' texts may reach beyond the drawing's own extent (a height written left of
     // the mast, an edge's name at the far end): the drawing shrinks until they fit the area.
+    // Each text's reach from its anchor, measured once.
+    std::vector<std::pair<double, std::pair<double, double>>> spans;
+    spans.reserve(drawing.labels.size());
+    for (const site::Label& label : drawing.labels)
+        spans.push_back({label.at.x, textSpan(label, textFont(painter.font(), label.small, unit))});
     QRectF room = picture;
     QTransform toDevice = fitting(drawing, room);
-    for (int pass = 0; pass < 4; ++pass) {
-        const auto [leftmost, rightmost] = labelsReach(drawing, toDevice, unit, painter.font());
+    for (int pass = 0; pass < 4 && !spans.empty(); ++pass) {
+        double leftmost = std::numeric_limits<double>::infinity();
+        double rightmost = -leftmost;
+        for (const auto& [x, span] : spans) {
+            const double start = toDevice.map(QPointF(x, 0)).x() + span.first;
+            leftmost = std::min(leftmost, start);
+            rightmost = std::max(rightmost, start + span.second);
+        }
         const double pad = 2 * unit;
         const double over = std::max(0.0, area.left() + pad - leftmost);
         const double under = std::max(0.0, rightmost - (area.right() - pad));

@@ -52,16 +52,15 @@ public:
     void scaleBar(const site::ScaleBar& bar, QPointF bottomLeft) const;
 
     QFont font(bool small) const;
+    // A label's font at `unit`, from the painter's.
+    static QFont textFont(QFont font, bool small, double unit);
+    // Where a label's text starts from its anchor, and how wide it is, in device pixels.
+    static std::pair<double, double> textSpan(const site::Label& label, const QFont& font);
 
     // The drawing fitted into `area` (device coordinates) with its legend under it and the
     // scale bar at the lower left of the picture, as the SVG writer lays it out.
     static void paintFitted(QPainter& painter, const site::Drawing& drawing, const QRectF& area,
                             double unit = 1.0, bool title = true);
-    // How far left and right the labels' texts reach, in device pixels, as `toDevice` places
-    // the drawing.
-    static std::pair<double, double> labelsReach(const site::Drawing& drawing,
-                                                 const QTransform& toDevice, double unit,
-                                                 const QFont& base);
     // The transform that fits drawing metres (y up) into `area`, keeping their shape.
     static QTransform fitting(const site::Drawing& drawing, const QRectF& area);
     // The height the legend of `entries` takes at `unit`.

@@ -434,12 +434,6 @@ void ScheduleView::retranslate() {
     model_->retranslate();
 }
 
-void ScheduleView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    DocumentTable::changeEvent(event);
-}
-
 QWidget* ScheduleDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const {
     if (index.column() == ScheduleModel::Sensor) {

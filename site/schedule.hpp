@@ -74,11 +74,9 @@ class ScheduleView : public DocumentTable {
 public:
     ScheduleView(SiteDocument& document, PlanScene& scene, QWidget* parent = nullptr);
 
-    void retranslate();
+    void retranslate() override;
 
 protected:
-    void changeEvent(QEvent* event) override;
-
     void rowChosen(quint64 id) override;
 
 private:

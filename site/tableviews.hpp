@@ -18,6 +18,9 @@ protected:
 
     // The user chose the row of `id`: the plan selects it.
     virtual void rowChosen(quint64 id) = 0;
+    // The texts in the window's language, again when it changes.
+    virtual void retranslate() = 0;
+    void changeEvent(QEvent* event) override;
     // The plan selected what `sourceRow` of the source shows (nothing when negative).
     void showSourceRow(int sourceRow);
 

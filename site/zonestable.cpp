@@ -261,12 +261,6 @@ void ZonesView::retranslate() {
     model_->retranslate();
 }
 
-void ZonesView::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    DocumentTable::changeEvent(event);
-}
-
 QWidget* ZonesDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                      const QModelIndex& index) const {
     if (index.column() != ZonesModel::Level)

@@ -65,11 +65,9 @@ public:
     ZonesView(SiteDocument& document, PlanScene& scene, QWidget* parent = nullptr);
 
     ZonesModel& zonesModel() { return *model_; }
-    void retranslate();
+    void retranslate() override;
 
 protected:
-    void changeEvent(QEvent* event) override;
-
     void rowChosen(quint64 id) override;
 
 private:
